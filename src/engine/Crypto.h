@@ -1,0 +1,53 @@
+#pragma once
+// Cryptographic primitives for the encrypted storage: DES-CBC, PBKDF2-HMAC-SHA1, MD5, random bytes, hex and
+// Base64. Everything goes through a private OpenSSL library context so the global one is left alone.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The outcome of a fallible primitive: the bytes, or an error text when ok is false.
+struct CryptoResult {
+    bool ok = false;
+    Bytes bytes;
+    std::string error;
+
+    explicit operator bool() const { return ok; }
+    static CryptoResult Success(Bytes b) { return {true, std::move(b), {}}; }
+    static CryptoResult Failure(std::string e) { return {false, {}, std::move(e)}; }
+};
+
+class Crypto {
+  public:
+    static constexpr std::size_t DES_KEY_SIZE = 8;
+    static constexpr std::size_t DES_BLOCK_SIZE = 8;
+
+    static CryptoResult RandomBytes(std::size_t count);
+
+    // DES in CBC mode with PKCS#7 padding; key and iv must be 8 bytes each. Decryption fails on a body that
+    // is not a whole number of blocks or whose padding is wrong (usually a wrong key).
+    static CryptoResult DesCbcEncrypt(const Bytes& key, const Bytes& iv, const Bytes& plain);
+    static CryptoResult DesCbcDecrypt(const Bytes& key, const Bytes& iv, const Bytes& cipher);
+
+    // PBKDF2 with HMAC-SHA1 (RFC 2898); iterations and length must be at least 1.
+    static CryptoResult Pbkdf2HmacSha1(const Bytes& password, const Bytes& salt, int iterations,
+                                       std::size_t length);
+    static CryptoResult Pbkdf2HmacSha1(std::string_view password, const Bytes& salt, int iterations,
+                                       std::size_t length);
+
+    static CryptoResult Md5(const Bytes& data);
+    static CryptoResult Md5(std::string_view text);
+
+    static std::string ToHex(const Bytes& bytes);  // lowercase, two digits per byte
+
+    // Standard alphabet with "=" padding and no line breaks. Decoding skips ASCII whitespace and rejects
+    // anything else outside the alphabet, a length that is not a multiple of 4 and misplaced padding.
+    static std::string Base64Encode(const Bytes& bytes);
+    static CryptoResult Base64Decode(std::string_view text);
+
+    static Bytes ToBytes(std::string_view text);
+    static std::string ToText(const Bytes& bytes);
+};
