@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace {
+
+// Records every hook that fires, with the object's name.
+struct Recorder : Component {
+    explicit Recorder(std::vector<std::string>* log) : log(log) {}
+    std::vector<std::string>* log;
+    void Note(const char* hook) { log->push_back(gameObject()->name + "." + hook); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Time::SetFixedStep(0.1f);
+    }
+    void TearDown() override { Time::Reset(); }
+    std::vector<std::string> log;
+};
+
+TEST_F(SceneTest, LifecycleRunsInOrder) {
+    Scene scene;
+    GameObject* a = scene.CreateObject("a");
+    a->AddComponent<Recorder>(&log);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    log.clear();
+    scene.Step(0);
+    scene.Step(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+    log.clear();
+    scene.Destroy(a);
+    EXPECT_TRUE(log.empty()) << "destruction waits for the end of the frame";
+    scene.Step(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, InactiveObjectWakesOnlyWhenSwitchedOn) {
+    Scene scene;
+    GameObject* parent = scene.CreateObject("p");
+    GameObject* child = scene.CreateObject("c", &parent->transform);
+    parent->SetActive(false);
+    child->AddComponent<Recorder>(&log);
+    scene.Step(0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    scene.Step(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+    log.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
+    log.clear();
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_TRUE(log.empty()) << "a child switched off itself stays off under a parent switched on";
+}
+
+TEST_F(SceneTest, DisabledComponentSkipsUpdatesButKeepsObject) {
+    Scene scene;
+    GameObject* a = scene.CreateObject("a");
+    auto* r = a->AddComponent<Recorder>(&log);
+    scene.Step(0);
+    log.clear();
+    r->SetEnabled(false);
+    scene.Step(0);
+    r->SetEnabled(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
+}
+
+TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        std::vector<std::string>* log;
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            gameObject()->scene()->CreateObject("late")->AddComponent<Recorder>(log);
+        }
+    };
+    Scene scene;
+    auto* s = scene.CreateObject("s")->AddComponent<Spawner>();
+    s->log = &log;
+    scene.Step(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    scene.Step(0);
+    EXPECT_EQ(log.back(), "late.LateUpdate");
+}
+
+TEST_F(SceneTest, FindsByTagAndTypeAmongActiveObjects) {
+    Scene scene;
+    GameObject* a = scene.CreateObject("a");
+    a->tag = "TILES";
+    GameObject* b = scene.CreateObject("b", &a->transform);
+    b->tag = "TILES";
+    b->AddComponent<Recorder>(&log);
+    EXPECT_EQ(scene.FindWithTag("TILES"), a);
+    EXPECT_EQ(scene.FindGameObjectsWithTag("TILES").size(), 2u);
+    EXPECT_NE(scene.FindObjectOfType<Recorder>(), nullptr);
+    a->SetActive(false);
+    EXPECT_EQ(scene.FindWithTag("TILES"), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(scene.FindObjectOfType<Recorder>(true), nullptr);
+    EXPECT_EQ(a->GetComponentInChildren<Recorder>(true), b->GetComponent<Recorder>());
+}
+
+TEST_F(SceneTest, TemplatesBuildFreshCopies) {
+    Scene scene;
+    int built = 0;
+    scene.RegisterTemplate("Coin", [&](Scene& s) {
+        ++built;
+        GameObject* root = s.CreateObject("Coin");
+        s.CreateObject("Shine", &root->transform);
+        return root;
+    });
+    GameObject* first = scene.Instantiate("Coin");
+    GameObject* copy = scene.Instantiate(first);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, first);
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(copy->templateName(), "Coin");
+    EXPECT_EQ(copy->transform.childCount(), 1);
+    Debug::Capture();
+    EXPECT_EQ(scene.Instantiate("Nothing"), nullptr);
+    EXPECT_TRUE(Debug::Contains("Nothing"));
+    Debug::Reset();
+}
+
+TEST_F(SceneTest, RefNoticesDestruction) {
+    Scene scene;
+    GameObject* a = scene.CreateObject("a");
+    ObjectRef ref = a->Ref();
+    EXPECT_EQ(ref.get(), a);
+    scene.DestroyImmediate(a);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(SceneTest, ObjectDestroyedByAnotherDuringUpdateIsSkipped) {
+    struct Killer : Component {
+        GameObject* victim = nullptr;
+        void Update() override {
+            if (victim) gameObject()->scene()->DestroyImmediate(victim);
+            victim = nullptr;
+        }
+    };
+    Scene scene;
+    auto* k = scene.CreateObject("k")->AddComponent<Killer>();
+    GameObject* v = scene.CreateObject("v");
+    v->AddComponent<Recorder>(&log);
+    k->victim = v;
+    log.clear();
+    scene.Step(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"v.Start", "v.OnDisable", "v.OnDestroy"}));
+    scene.Step(0);
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+}
+
+}  // namespace
