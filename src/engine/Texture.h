@@ -1,0 +1,66 @@
+#pragma once
+// A picture kept on the CPU as 8-bit RGBA texels: what is drawn and what collision tests read.
+// Texel (0, 0) is the bottom-left corner, rows go up; the renderer flips them when it uploads.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct Color32 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Color32&) const = default;
+    static Color32 From(Color c);
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+};
+
+class Texture {
+public:
+    Texture(int width, int height, std::string name = "");
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+
+    // Out-of-range texels read as fully transparent black.
+    Color32 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+    void SetPixel32(int x, int y, Color32 c);
+    void SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
+    void Fill(Color32 c);
+
+    // Raw texels, bottom row first. Call MarkChanged() after writing through data().
+    const std::vector<Color32>& texels() const { return texels_; }
+    std::vector<Color32>& data() { return texels_; }
+    void MarkChanged() { ++version_; }
+    // Grows on every change, so a renderer knows when its uploaded copy is stale.
+    std::uint64_t version() const { return version_; }
+
+private:
+    int width_, height_;
+    std::string name_;
+    std::vector<Color32> texels_;
+    std::uint64_t version_ = 1;
+};
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+// A sprite: a rectangle of a texture (in texels, from the bottom-left), a pivot in texels from the
+// rectangle's bottom-left corner, and how many texels make one world unit.
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    Rect rect;
+    Vector2 pivot;
+    float pixelsPerUnit = 100;
+    std::string name;
+
+    // A sprite over the whole texture; pivot given as a fraction of its size (0.5, 0.5: the centre).
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vector2 pivotFraction = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100);
+    // Half the size in world units at scale 1 (what the engine calls the bounds' extents).
+    Vector2 extents() const { return {rect.width / pixelsPerUnit * 0.5f, rect.height / pixelsPerUnit * 0.5f}; }
+};
