@@ -1,0 +1,381 @@
+#include "engine/Json.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+bool EndsToken(char c) {
+    return IsBlank(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
+}
+
+std::string Describe(char c) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "a control character";
+    return std::string("'") + c + "'";
+}
+
+std::string_view NumberText(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    if (text.size() >= 2 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+    return text;
+}
+
+template <typename T>
+std::optional<T> ParseNumber(const JsonValue& value) {
+    if (!value.IsScalar()) return std::nullopt;
+    std::string_view text = NumberText(value.Text());
+    if (text.empty()) return std::nullopt;
+    T result{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(result)) return std::nullopt;
+    }
+    return result;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// Recursive descent; the depth bound keeps the recursion shallow. Errors are recorded, not thrown: the first
+// one stops the parse.
+class Parser {
+  public:
+    explicit Parser(std::string_view input) : text(input) {}
+
+    JsonParseResult Run() {
+        JsonParseResult result;
+        SkipBlanks();
+        JsonValue value;
+        if (ParseValue(0, value)) {
+            SkipBlanks();
+            if (pos < text.size()) Fail("unexpected " + Describe(text[pos]) + " after the value", pos);
+        }
+        if (failed) {
+            result.error = error + " at " + std::to_string(errorPos);
+            result.position = errorPos;
+            return result;
+        }
+        result.ok = true;
+        result.value = std::move(value);
+        return result;
+    }
+
+  private:
+    std::string_view text;
+    std::size_t pos = 0;
+    bool failed = false;
+    std::string error;
+    std::size_t errorPos = 0;
+
+    bool Fail(std::string message, std::size_t at) {
+        if (!failed) {
+            failed = true;
+            error = std::move(message);
+            errorPos = at;
+        }
+        return false;
+    }
+
+    bool AtEnd() const { return pos >= text.size(); }
+
+    void SkipBlanks() {
+        while (!AtEnd() && IsBlank(text[pos])) ++pos;
+    }
+
+    bool ParseValue(int depth, JsonValue& out) {
+        SkipBlanks();
+        if (AtEnd()) return Fail("expected a value", pos);
+        const char c = text[pos];
+        if (c == '{' || c == '[') {
+            if (depth >= JSON_MAX_DEPTH)
+                return Fail("nesting deeper than " + std::to_string(JSON_MAX_DEPTH) + " levels", pos);
+            return c == '{' ? ParseObject(depth + 1, out) : ParseArray(depth + 1, out);
+        }
+        if (c == '"') {
+            std::string s;
+            if (!ParseString(s)) return false;
+            out = JsonValue::MakeScalar(std::move(s));
+            return true;
+        }
+        if (EndsToken(c)) return Fail("expected a value but found " + Describe(c), pos);
+        std::string_view token = ParseToken();
+        out = token == "null" ? JsonValue() : JsonValue::MakeScalar(std::string(token));
+        return true;
+    }
+
+    std::string_view ParseToken() {
+        const std::size_t start = pos;
+        while (!AtEnd() && !EndsToken(text[pos])) ++pos;
+        return text.substr(start, pos - start);
+    }
+
+    bool ParseObject(int depth, JsonValue& out) {
+        const std::size_t open = pos++;
+        out = JsonValue::MakeObject();
+        while (true) {
+            SkipBlanks();
+            if (AtEnd()) return Fail("unbalanced '{' opened at " + std::to_string(open), pos);
+            if (text[pos] == '}') {  // also ends "{...,}"
+                ++pos;
+                return true;
+            }
+            std::string key;
+            if (text[pos] == '"') {
+                if (!ParseString(key)) return false;
+            } else if (!EndsToken(text[pos])) {
+                key = std::string(ParseToken());
+            } else {
+                return Fail("expected a key but found " + Describe(text[pos]), pos);
+            }
+            SkipBlanks();
+            if (AtEnd()) return Fail("unbalanced '{' opened at " + std::to_string(open), pos);
+            if (text[pos] != ':')
+                return Fail("expected ':' after a key but found " + Describe(text[pos]), pos);
+            ++pos;
+            JsonValue value;
+            if (!ParseValue(depth, value)) return false;
+            if (!(value.IsScalar() && value.Text().empty())) out.Set(std::move(key), std::move(value));
+            const Separator next = ParseSeparator('}', open);
+            if (next != Separator::Comma) return next == Separator::Closed;
+        }
+    }
+
+    bool ParseArray(int depth, JsonValue& out) {
+        const std::size_t open = pos++;
+        out = JsonValue::MakeArray();
+        while (true) {
+            SkipBlanks();
+            if (AtEnd()) return Fail("unbalanced '[' opened at " + std::to_string(open), pos);
+            if (text[pos] == ']') {  // also ends "[...,]"
+                ++pos;
+                return true;
+            }
+            JsonValue value;
+            if (!ParseValue(depth, value)) return false;
+            out.Append(std::move(value));
+            const Separator next = ParseSeparator(']', open);
+            if (next != Separator::Comma) return next == Separator::Closed;
+        }
+    }
+
+    enum class Separator { Failed, Comma, Closed };
+
+    // After a member or element: a comma or the closing bracket, either consumed.
+    Separator ParseSeparator(char close, std::size_t open) {
+        SkipBlanks();
+        const char openChar = close == '}' ? '{' : '[';
+        if (AtEnd()) {
+            Fail(std::string("unbalanced '") + openChar + "' opened at " + std::to_string(open), pos);
+            return Separator::Failed;
+        }
+        const char c = text[pos];
+        if (c == ',' || c == close) {
+            ++pos;
+            return c == ',' ? Separator::Comma : Separator::Closed;
+        }
+        Fail(std::string("expected ',' or '") + close + "' but found " + Describe(c), pos);
+        return Separator::Failed;
+    }
+
+    bool ParseHex4(std::uint32_t& out) {
+        if (text.size() - pos < 4) return false;
+        out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = text[pos + i];
+            int digit = -1;
+            if (c >= '0' && c <= '9') digit = c - '0';
+            if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            if (digit < 0) return false;
+            out = out * 16 + static_cast<std::uint32_t>(digit);
+        }
+        pos += 4;
+        return true;
+    }
+
+    bool ParseUnicodeEscape(std::string& out, std::size_t escapeAt) {
+        std::uint32_t cp = 0;
+        if (!ParseHex4(cp)) return Fail("bad \\u escape", escapeAt);
+        if (cp >= 0xDC00 && cp <= 0xDFFF) return Fail("unpaired surrogate in \\u escape", escapeAt);
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            std::uint32_t low = 0;
+            if (text.substr(pos, 2) != "\\u") return Fail("unpaired surrogate in \\u escape", escapeAt);
+            pos += 2;
+            if (!ParseHex4(low)) return Fail("bad \\u escape", pos - 2);
+            if (low < 0xDC00 || low > 0xDFFF) return Fail("unpaired surrogate in \\u escape", escapeAt);
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(out, cp);
+        return true;
+    }
+
+    bool ParseString(std::string& out) {
+        const std::size_t open = pos++;
+        while (true) {
+            if (AtEnd()) return Fail("unterminated string starting", open);
+            const char c = text[pos++];
+            if (c == '"') return true;
+            if (c != '\\') {
+                out.push_back(c);
+                continue;
+            }
+            const std::size_t escapeAt = pos - 1;
+            if (AtEnd()) return Fail("unterminated string starting", open);
+            const char e = text[pos++];
+            switch (e) {
+                case '"':
+                    out.push_back('"');
+                    break;
+                case '\\':
+                    out.push_back('\\');
+                    break;
+                case '/':
+                    out.push_back('/');
+                    break;
+                case 'b':
+                    out.push_back('\b');
+                    break;
+                case 'f':
+                    out.push_back('\f');
+                    break;
+                case 'n':
+                    out.push_back('\n');
+                    break;
+                case 'r':
+                    out.push_back('\r');
+                    break;
+                case 't':
+                    out.push_back('\t');
+                    break;
+                case 'u':
+                    if (!ParseUnicodeEscape(out, escapeAt)) return false;
+                    break;
+                default:
+                    return Fail("bad escape \\" + std::string(1, e), escapeAt);
+            }
+        }
+    }
+};
+
+const JsonValue& NullValue() {
+    static const JsonValue null;
+    return null;
+}
+
+}  // namespace
+
+JsonValue JsonValue::MakeScalar(std::string text) {
+    JsonValue v;
+    v.type = JsonType::Scalar;
+    v.text = std::move(text);
+    return v;
+}
+
+JsonValue JsonValue::MakeArray() {
+    JsonValue v;
+    v.type = JsonType::Array;
+    return v;
+}
+
+JsonValue JsonValue::MakeObject() {
+    JsonValue v;
+    v.type = JsonType::Object;
+    return v;
+}
+
+std::optional<int> JsonValue::AsInt() const { return ParseNumber<int>(*this); }
+std::optional<std::int64_t> JsonValue::AsInt64() const { return ParseNumber<std::int64_t>(*this); }
+std::optional<float> JsonValue::AsFloat() const { return ParseNumber<float>(*this); }
+std::optional<double> JsonValue::AsDouble() const { return ParseNumber<double>(*this); }
+
+std::optional<bool> JsonValue::AsBool() const {
+    if (!IsScalar()) return std::nullopt;
+    auto equalsIgnoringCase = [this](std::string_view word) {
+        if (text.size() != word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            char c = text[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != word[i]) return false;
+        }
+        return true;
+    };
+    if (text == "1" || equalsIgnoringCase("true")) return true;
+    if (text == "0" || equalsIgnoringCase("false")) return false;
+    return std::nullopt;
+}
+
+const JsonValue* JsonValue::Find(std::string_view key) const {
+    for (const JsonMember& m : members)
+        if (m.key == key) return &m.value;
+    return nullptr;
+}
+
+const JsonValue& JsonValue::Get(std::string_view key) const {
+    const JsonValue* found = Find(key);
+    return found != nullptr ? *found : NullValue();
+}
+
+std::size_t JsonValue::Size() const { return type == JsonType::Object ? members.size() : items.size(); }
+
+void JsonValue::Append(JsonValue value) { items.push_back(std::move(value)); }
+
+void JsonValue::Set(std::string key, JsonValue value) {
+    for (JsonMember& m : members) {
+        if (m.key == key) {
+            m.value = std::move(value);
+            return;
+        }
+    }
+    members.push_back({std::move(key), std::move(value)});
+}
+
+JsonParseResult Json::Parse(std::string_view text) { return Parser(text).Run(); }
+
+std::string JsonEscape(std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        unsigned int control = 0x100;  // none
+        if (c < 0x20 || c == 0x7F) control = c;
+        // U+0080..U+009F, the second block of control characters, arrive as 0xC2 0x80..0x9F.
+        if (c == 0xC2 && i + 1 < text.size()) {
+            const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) {
+                control = next;
+                ++i;
+            }
+        }
+        if (control != 0x100) {
+            out += "\\u00";
+            out.push_back(HEX[control >> 4]);
+            out.push_back(HEX[control & 0x0F]);
+        } else if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out;
+}

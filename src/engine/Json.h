@@ -1,0 +1,84 @@
+#pragma once
+// A lenient JSON reader for the hand-built record texts, and the escaper that writes their strings.
+// Lenient the way those records need: a bare unquoted token reads as text, every scalar stays text until it
+// is read as a number or a bool, a member whose value is the empty text is dropped, trailing commas are
+// accepted.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int JSON_MAX_DEPTH = 64;  // nested objects and arrays; deeper input is rejected, not recursed into
+
+enum class JsonType { Null, Scalar, Array, Object };
+
+struct JsonMember;
+
+class JsonValue {
+  public:
+    JsonValue() = default;  // null, also what Get answers for an absent key
+    static JsonValue MakeScalar(std::string text);
+    static JsonValue MakeArray();
+    static JsonValue MakeObject();
+
+    JsonType Type() const { return type; }
+    bool IsNull() const { return type == JsonType::Null; }
+    bool IsScalar() const { return type == JsonType::Scalar; }
+    bool IsArray() const { return type == JsonType::Array; }
+    bool IsObject() const { return type == JsonType::Object; }
+
+    // A scalar's text exactly as written (strings unescaped); the empty text for anything else.
+    const std::string& Text() const { return text; }
+    // None when the value is not a scalar, not a number of that type, or out of its range. Surrounding ASCII
+    // blanks and a leading '+' are allowed; floats must be finite and use a point.
+    std::optional<int> AsInt() const;
+    std::optional<std::int64_t> AsInt64() const;
+    std::optional<float> AsFloat() const;
+    std::optional<double> AsDouble() const;
+    // "true"/"false" in any letter case, "1" and "0".
+    std::optional<bool> AsBool() const;
+
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    const JsonValue* Find(std::string_view key) const;  // nullptr when absent or not an object
+    const JsonValue& Get(std::string_view key) const;   // a null value when absent
+    const JsonValue& operator[](std::string_view key) const { return Get(key); }
+
+    const std::vector<JsonValue>& Items() const { return items; }       // array elements
+    const std::vector<JsonMember>& Members() const { return members; }  // object members in text order
+    std::size_t Size() const;
+
+    void Append(JsonValue value);
+    // A key that is already there keeps its place and takes the new value.
+    void Set(std::string key, JsonValue value);
+
+  private:
+    JsonType type = JsonType::Null;
+    std::string text;
+    std::vector<JsonValue> items;
+    std::vector<JsonMember> members;
+};
+
+struct JsonMember {
+    std::string key;
+    JsonValue value;
+};
+
+struct JsonParseResult {
+    bool ok = false;
+    JsonValue value;
+    std::string error;         // what went wrong and where, e.g. "unterminated string starting at 4"
+    std::size_t position = 0;  // byte offset of the error
+
+    explicit operator bool() const { return ok; }
+};
+
+class Json {
+  public:
+    static JsonParseResult Parse(std::string_view text);
+};
+
+// The content of a JSON string literal for text (without the surrounding quotes): quote and backslash are
+// escaped, control characters become \u escapes, all other UTF-8 passes through.
+std::string JsonEscape(std::string_view text);
