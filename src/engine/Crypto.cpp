@@ -105,8 +105,9 @@ CryptoResult DesCbc(bool encrypt, const Bytes& key, const Bytes& iv, const Bytes
         return CryptoResult::Failure(TakeOpenSslError(name));
     int last = 0;
     if (EVP_CipherFinal_ex(cctx.get(), out.data() + written, &last) != 1) {
+        if (encrypt) return CryptoResult::Failure(TakeOpenSslError(name));
         ERR_clear_error();
-        return CryptoResult::Failure(encrypt ? TakeOpenSslError(name) : "DesCbcDecrypt: bad padding");
+        return CryptoResult::Failure("DesCbcDecrypt: bad padding");
     }
     out.resize(static_cast<std::size_t>(written + last));
     return CryptoResult::Success(std::move(out));
