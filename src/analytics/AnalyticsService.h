@@ -7,7 +7,7 @@
 #include <variant>
 
 class AnalyticsService {
-public:
+  public:
     virtual ~AnalyticsService() = default;
 
     virtual void LogEvent(std::string_view name, std::string_view parameterName, std::string_view value) = 0;

@@ -25,7 +25,8 @@ std::string JsonValueOf(const AnalyticsEvent::Value& value) {
 }  // namespace
 
 std::string LocalAnalyticsService::FormatLine(const AnalyticsEvent& event, const std::string& utcIsoTime) {
-    std::string line = "{\"time\":" + Quoted(utcIsoTime) + ",\"name\":" + Quoted(event.name) + ",\"parameter\":";
+    std::string line =
+        "{\"time\":" + Quoted(utcIsoTime) + ",\"name\":" + Quoted(event.name) + ",\"parameter\":";
     line += event.HasParameter() ? Quoted(event.parameterName) : "null";
     line += ",\"value\":" + JsonValueOf(event.value) + "}";
     return line;
@@ -40,7 +41,8 @@ void LocalAnalyticsService::LogEvent(std::string_view name, std::string_view par
     Append({std::string(name), std::string(parameterName), value});
 }
 
-void LocalAnalyticsService::LogEvent(std::string_view name, std::string_view parameterName, std::int64_t value) {
+void LocalAnalyticsService::LogEvent(std::string_view name, std::string_view parameterName,
+                                     std::int64_t value) {
     Append({std::string(name), std::string(parameterName), value});
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// The desktop analytics service: each event becomes one JSON line {"time","name","parameter","value"} appended
-// to analytics.jsonl in the data folder. Past MAX_FILE_BYTES the file moves to analytics.1.jsonl (replacing
-// the one before) and a new one starts. Without a data folder nothing is written.
+// The desktop analytics service: each event becomes one JSON line {"time","name","parameter","value"}
+// appended to analytics.jsonl in the data folder. Past MAX_FILE_BYTES the file moves to analytics.1.jsonl
+// (replacing the one before) and a new one starts. Without a data folder nothing is written.
 #include <cstdint>
 #include <filesystem>
 
 #include "analytics/AnalyticsService.h"
 
 class LocalAnalyticsService : public AnalyticsService {
-public:
+  public:
     static constexpr std::uintmax_t MAX_FILE_BYTES = 1024 * 1024;
     static constexpr const char* FILE_NAME = "analytics.jsonl";
     static constexpr const char* PREVIOUS_FILE_NAME = "analytics.1.jsonl";
@@ -22,7 +22,7 @@ public:
     // The JSON line (without its line feed) for an event at a UTC time.
     static std::string FormatLine(const AnalyticsEvent& event, const std::string& utcIsoTime);
 
-private:
+  private:
     void Append(const AnalyticsEvent& event);
     bool reportedFailure = false;
 };

@@ -5,7 +5,7 @@
 #include "analytics/AnalyticsService.h"
 
 class RecordingAnalyticsService : public AnalyticsService {
-public:
+  public:
     void LogEvent(std::string_view name, std::string_view parameterName, std::string_view value) override {
         events.push_back({std::string(name), std::string(parameterName), std::string(value)});
     }

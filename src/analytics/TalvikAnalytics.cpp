@@ -25,7 +25,8 @@ void LogEventLine(std::string_view name, std::string_view parameterName, const s
 
 }  // namespace
 
-void TalvikAnalytics::LogEvent(std::string_view name, std::string_view parameterName, std::string_view value) {
+void TalvikAnalytics::LogEvent(std::string_view name, std::string_view parameterName,
+                               std::string_view value) {
     Service().LogEvent(name, parameterName, value);
     LogEventLine(name, parameterName, std::string(value));
 }

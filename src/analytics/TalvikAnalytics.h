@@ -9,7 +9,7 @@
 #include "analytics/AnalyticsService.h"
 
 class TalvikAnalytics {
-public:
+  public:
     static void LogEvent(std::string_view name, std::string_view parameterName, std::string_view value);
     static void LogEvent(std::string_view name, std::string_view parameterName, double value);
     static void LogEvent(std::string_view name, std::string_view parameterName, std::int64_t value);

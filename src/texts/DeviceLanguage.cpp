@@ -7,10 +7,22 @@
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 16> NAMES = {{
-    {"en", "English"}, {"de", "German"}, {"it", "Italian"}, {"fr", "French"},
-    {"es", "Spanish"}, {"pt", "Portuguese"}, {"nl", "Dutch"}, {"pl", "Polish"},
-    {"ru", "Russian"}, {"tr", "Turkish"}, {"sv", "Swedish"}, {"da", "Danish"},
-    {"nb", "Norwegian Bokmal"}, {"ja", "Japanese"}, {"zh", "Chinese"}, {"ko", "Korean"},
+    {"en", "English"},
+    {"de", "German"},
+    {"it", "Italian"},
+    {"fr", "French"},
+    {"es", "Spanish"},
+    {"pt", "Portuguese"},
+    {"nl", "Dutch"},
+    {"pl", "Polish"},
+    {"ru", "Russian"},
+    {"tr", "Turkish"},
+    {"sv", "Swedish"},
+    {"da", "Danish"},
+    {"nb", "Norwegian Bokmal"},
+    {"ja", "Japanese"},
+    {"zh", "Chinese"},
+    {"ko", "Korean"},
 }};
 
 }  // namespace

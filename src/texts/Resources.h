@@ -7,7 +7,7 @@
 #include <string_view>
 
 class Resources {
-public:
+  public:
     static void SetFolder(std::string folder);
     static void ResetFolder();  // back to HOLDLINE_CONTENT_DIR
     static const std::string& Folder();

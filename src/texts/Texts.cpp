@@ -98,7 +98,8 @@ std::string Texts::DetectLang() {
 
 void Texts::ReadTexts(std::string_view filename) {
     JsonValue table = ParseResource(filename);
-    if (!table.IsObject()) throw TextsInitError("text resource " + std::string(filename) + " is not an object");
+    if (!table.IsObject())
+        throw TextsInitError("text resource " + std::string(filename) + " is not an object");
     for (std::string_view key : TEXT_KEYS) ReadTextForKey(key, table);
 }
 

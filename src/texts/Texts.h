@@ -15,7 +15,7 @@
 class JsonValue;
 
 class Texts {
-public:
+  public:
     // The detected language; EN until the table is first used (EnsureInitialised fills it).
     static inline LANGS lang = LANGS::EN;
 
@@ -52,12 +52,12 @@ public:
     static const std::vector<std::string>& Words();
     static const std::vector<std::string>& Tips();
 
-private:
+  private:
     static const std::string& Get(std::string_view key);
 };
 
 // Thrown by every use of Texts after its initialisation failed.
 class TextsInitError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };

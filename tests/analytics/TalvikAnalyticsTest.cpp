@@ -16,7 +16,7 @@
 namespace {
 
 class TalvikAnalyticsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto service = std::make_unique<RecordingAnalyticsService>();
         recorder = service.get();
@@ -72,9 +72,10 @@ TEST_F(TalvikAnalyticsTest, ANameOnlyEventHasNoParameter) {
 }
 
 class LocalAnalyticsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("holdline-analytics-" + std::to_string(std::random_device{}()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("holdline-analytics-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
         Files::SetDataPath(folder);
         // 2024-03-05T06:07:08 UTC
@@ -106,9 +107,11 @@ TEST_F(LocalAnalyticsTest, EachEventIsOneJsonLine) {
 
     std::vector<std::string> lines = Lines(LocalAnalyticsService::FILE_NAME);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0],
-              R"({"time":"2024-03-05T06:07:08.0000000Z","name":"Level","parameter":"New Level","value":"Set_\"7\""})");
-    EXPECT_EQ(lines[4], R"({"time":"2024-03-05T06:07:08.0000000Z","name":"Exit","parameter":null,"value":null})");
+    EXPECT_EQ(
+        lines[0],
+        R"({"time":"2024-03-05T06:07:08.0000000Z","name":"Level","parameter":"New Level","value":"Set_\"7\""})");
+    EXPECT_EQ(lines[4],
+              R"({"time":"2024-03-05T06:07:08.0000000Z","name":"Exit","parameter":null,"value":null})");
     const char* values[] = {"Set_\"7\"", "1", "-5000000000", "0.5", ""};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         JsonParseResult parsed = Json::Parse(lines[i]);
@@ -120,7 +123,8 @@ TEST_F(LocalAnalyticsTest, EachEventIsOneJsonLine) {
 
 TEST_F(LocalAnalyticsTest, TheFileMovesAsideBeforeItWouldPassOneMebibyte) {
     LocalAnalyticsService service;
-    std::string line = LocalAnalyticsService::FormatLine({"Exit", "", {}}, "2024-03-05T06:07:08.0000000Z") + "\n";
+    std::string line =
+        LocalAnalyticsService::FormatLine({"Exit", "", {}}, "2024-03-05T06:07:08.0000000Z") + "\n";
     {
         std::ofstream(folder / LocalAnalyticsService::PREVIOUS_FILE_NAME) << "old\n";
         std::ofstream full(folder / LocalAnalyticsService::FILE_NAME, std::ios::binary);
@@ -131,7 +135,8 @@ TEST_F(LocalAnalyticsTest, TheFileMovesAsideBeforeItWouldPassOneMebibyte) {
               LocalAnalyticsService::MAX_FILE_BYTES);
 
     service.LogEvent("Exit");
-    EXPECT_EQ(Lines(LocalAnalyticsService::FILE_NAME), std::vector<std::string>{line.substr(0, line.size() - 1)});
+    EXPECT_EQ(Lines(LocalAnalyticsService::FILE_NAME),
+              std::vector<std::string>{line.substr(0, line.size() - 1)});
     EXPECT_EQ(std::filesystem::file_size(folder / LocalAnalyticsService::PREVIOUS_FILE_NAME),
               LocalAnalyticsService::MAX_FILE_BYTES);
 }

@@ -22,13 +22,14 @@ JsonValue ParseShipped(const char* name) {
 std::set<std::string> Placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{\d\})");
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
+         ++it)
         found.insert(it->str());
     return found;
 }
 
 class ShippedContent : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Resources::ResetFolder();
         Texts::Reset();
@@ -61,15 +62,26 @@ TEST_F(ShippedContent, MissionTextsCarryThePlaceholdersTheirFormattersFill) {
     };
     const std::set<std::string> both = {"{0}", "{1}"};
     const std::set<std::string> first = {"{0}"};
-    for (const Case& c : std::vector<Case>{{"collect", both}, {"collect_in_one_run", both}, {"spend", both},
-                                           {"complete", both}, {"complete_days_in_a_row", both},
-                                           {"pick_up", both}, {"play", both}, {"win_a_game", both},
-                                           {"send", both}, {"don_die", both}, {"upgrade", both},
-                                           {"make_score_points", first}, {"continue_games", first},
-                                           {"continue_game_in_one_run", first}, {"left", first},
+    for (const Case& c : std::vector<Case>{{"collect", both},
+                                           {"collect_in_one_run", both},
+                                           {"spend", both},
+                                           {"complete", both},
+                                           {"complete_days_in_a_row", both},
+                                           {"pick_up", both},
+                                           {"play", both},
+                                           {"win_a_game", both},
+                                           {"send", both},
+                                           {"don_die", both},
+                                           {"upgrade", both},
+                                           {"make_score_points", first},
+                                           {"continue_games", first},
+                                           {"continue_game_in_one_run", first},
+                                           {"left", first},
                                            {"mission_completed_progress", first},
-                                           {"mission_set_completed_progress", first}, {"mission_set", first},
-                                           {"continue_game", {}}, {"beat_the_highscore", {}}}) {
+                                           {"mission_set_completed_progress", first},
+                                           {"mission_set", first},
+                                           {"continue_game", {}},
+                                           {"beat_the_highscore", {}}}) {
         EXPECT_EQ(Placeholders(english[c.key].Text()), c.placeholders) << c.key;
     }
 }
@@ -93,7 +105,8 @@ TEST_F(ShippedContent, DailyWordsAreThreeToSixCapitalLetters) {
         const std::vector<std::string>& words = Texts::Words();
         EXPECT_GE(words.size(), 60u);
         EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size()) << "duplicates";
-        for (const std::string& word : words) EXPECT_TRUE(std::regex_match(word, std::regex("[A-Z]{3,6}"))) << word;
+        for (const std::string& word : words)
+            EXPECT_TRUE(std::regex_match(word, std::regex("[A-Z]{3,6}"))) << word;
     }
 }
 

@@ -13,7 +13,7 @@
 #include "texts/Texts.h"
 
 class TempContentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device seed;
         folder = std::filesystem::temp_directory_path() / ("holdline-texts-" + std::to_string(seed()));

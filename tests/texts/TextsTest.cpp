@@ -10,7 +10,7 @@
 namespace {
 
 class TextsTest : public TempContentTest {
-protected:
+  protected:
     void SetUp() override {
         TempContentTest::SetUp();
         WriteDefaults();
@@ -73,7 +73,8 @@ TEST_F(TextsTest, WordOfTheDayIsTheEntryAtDayModCount) {
         int day;
         const char* word;
     };
-    for (Case c : {Case{1, "W1"}, {29, "W29"}, {30, "W0"}, {31, "W1"}, {60, "W0"}, {365, "W5"}, {366, "W6"}}) {
+    for (Case c :
+         {Case{1, "W1"}, {29, "W29"}, {30, "W0"}, {31, "W1"}, {60, "W0"}, {365, "W5"}, {366, "W6"}}) {
         EXPECT_EQ(Texts::GetWordForDayOfYear(c.day), c.word) << "day " << c.day;
     }
 }
@@ -103,7 +104,8 @@ TEST_F(TextsTest, AKeyInNeitherTableFailsWhenRead) {
 }
 
 TEST_F(TextsTest, TableReadsOnlyKnownKeysWithTextValues) {
-    Write("texts_en.json", R"({"game_over":"Game over","unknown_key":"x","score":{"nested":"no"},"close":"",})");
+    Write("texts_en.json",
+          R"({"game_over":"Game over","unknown_key":"x","score":{"nested":"no"},"close":"",})");
     const auto& table = Texts::Table();
     EXPECT_EQ(table.size(), 1u);
     EXPECT_EQ(table.count("unknown_key"), 0u);
@@ -115,8 +117,11 @@ TEST_F(TextsTest, AMissingOrBrokenResourceFailsEveryUse) {
         const char* file;
         const char* text;  // nullptr: remove the file
     };
-    for (Case c : {Case{"texts_en.json", nullptr}, {"texts_en.json", "{\"game_over\":"}, {"tips.json", nullptr},
-                   {"words_en.txt", nullptr}, {"tips.json", "[1,"}}) {
+    for (Case c : {Case{"texts_en.json", nullptr},
+                   {"texts_en.json", "{\"game_over\":"},
+                   {"tips.json", nullptr},
+                   {"words_en.txt", nullptr},
+                   {"tips.json", "[1,"}}) {
         SCOPED_TRACE(std::string(c.file) + " " + (c.text ? c.text : "(missing)"));
         WriteDefaults();
         if (c.text == nullptr)
@@ -161,9 +166,16 @@ TEST(DeviceLanguageTest, LocaleNamesMapToEnglishLanguageNames) {
         const char* locale;
         const char* name;
     };
-    for (Case c : {Case{"de_DE.UTF-8", "German"}, {"de_AT", "German"}, {"DE", "German"}, {"en_US.UTF-8", "English"},
-                   {"it_IT@euro", "Italian"}, {"C", "English"}, {"POSIX", "English"}, {"", "English"},
-                   {"C.UTF-8", "English"}, {"gsw_CH", "gsw"}}) {
+    for (Case c : {Case{"de_DE.UTF-8", "German"},
+                   {"de_AT", "German"},
+                   {"DE", "German"},
+                   {"en_US.UTF-8", "English"},
+                   {"it_IT@euro", "Italian"},
+                   {"C", "English"},
+                   {"POSIX", "English"},
+                   {"", "English"},
+                   {"C.UTF-8", "English"},
+                   {"gsw_CH", "gsw"}}) {
         EXPECT_EQ(DeviceLanguage::EnglishNameOfLocale(c.locale), c.name) << c.locale;
     }
 }

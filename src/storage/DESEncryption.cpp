@@ -1,0 +1,63 @@
+#include "storage/DESEncryption.h"
+
+#include <stdexcept>
+
+#include "engine/Crypto.h"
+#include "engine/Debug.h"
+#include "storage/ArgumentError.h"
+#include "storage/Utf8.h"
+
+namespace {
+
+CryptoResult DeriveKey(std::string_view password, const Bytes& iv) {
+    return Crypto::Pbkdf2HmacSha1(password, iv, DESEncryption::Iterations, Crypto::DES_KEY_SIZE);
+}
+
+}  // namespace
+
+std::string DESEncryption::Encrypt(std::optional<std::string_view> plainText,
+                                   std::optional<std::string_view> password) {
+    if (!plainText) throw ArgumentError("Value cannot be null.", "plainText");
+    if (!password || password->empty()) throw ArgumentError("Value cannot be null or empty.", "password");
+
+    CryptoResult iv = Crypto::RandomBytes(Crypto::DES_BLOCK_SIZE);
+    if (!iv) throw std::runtime_error("Encrypt: " + iv.error);
+    CryptoResult key = DeriveKey(*password, iv.bytes);
+    if (!key) throw std::runtime_error("Encrypt: " + key.error);
+    CryptoResult body = Crypto::DesCbcEncrypt(key.bytes, iv.bytes, Crypto::ToBytes(*plainText));
+    if (!body) throw std::runtime_error("Encrypt: " + body.error);
+
+    Bytes whole = std::move(iv.bytes);
+    whole.insert(whole.end(), body.bytes.begin(), body.bytes.end());
+    return Crypto::Base64Encode(whole);
+}
+
+bool DESEncryption::TryDecrypt(std::optional<std::string_view> cipherText,
+                               std::optional<std::string_view> password, std::string& plainText) {
+    plainText.clear();
+    if (!cipherText || cipherText->empty() || !password || password->empty()) return false;
+
+    CryptoResult data = Crypto::Base64Decode(*cipherText);
+    if (!data) {
+        Debug::LogError("TryDecrypt: " + data.error);
+        return false;
+    }
+    if (data.bytes.size() < Crypto::DES_BLOCK_SIZE) {
+        Debug::LogError("TryDecrypt: the cipher text is shorter than its initialisation vector");
+        return false;
+    }
+    Bytes iv(data.bytes.begin(), data.bytes.begin() + Crypto::DES_BLOCK_SIZE);
+    Bytes body(data.bytes.begin() + Crypto::DES_BLOCK_SIZE, data.bytes.end());
+    CryptoResult key = DeriveKey(*password, iv);
+    if (!key) {
+        Debug::LogError("TryDecrypt: " + key.error);
+        return false;
+    }
+    CryptoResult plain = Crypto::DesCbcDecrypt(key.bytes, iv, body);
+    if (!plain) {
+        Debug::LogError("TryDecrypt: " + plain.error);
+        return false;
+    }
+    plainText = Utf8::Sanitize(Crypto::ToText(plain.bytes));
+    return true;
+}

@@ -1,0 +1,63 @@
+#include "storage/SecurePrefs.h"
+
+#include <cctype>
+
+#include "engine/Crypto.h"
+#include "engine/PlayerPrefs.h"
+#include "storage/DESEncryption.h"
+#include "storage/NumberText.h"
+#include "storage/StoragePasswords.h"
+
+void SecurePrefs::SetString(std::string_view key, std::string_view value) {
+    PlayerPrefs::SetString(GenerateMD5(key), DESEncryption::Encrypt(value, StoragePasswords::Settings()));
+}
+
+std::string SecurePrefs::GetString(std::string_view key) {
+    std::string hashed = GenerateMD5(key);
+    if (!PlayerPrefs::HasKey(hashed)) return PlayerPrefs::GetString(key, "");
+    std::string plain;
+    DESEncryption::TryDecrypt(PlayerPrefs::GetString(hashed, ""), StoragePasswords::Settings(), plain);
+    return plain;
+}
+
+std::string SecurePrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return HasKey(key) ? GetString(key) : std::string(defaultValue);
+}
+
+void SecurePrefs::SetInt(std::string_view key, int value) { SetString(key, NumberText::FromInt(value)); }
+
+void SecurePrefs::SetFloat(std::string_view key, float value) {
+    SetString(key, NumberText::FromFloat(value));
+}
+
+void SecurePrefs::SetBool(std::string_view key, bool value) { SetString(key, value ? "true" : "false"); }
+
+// A text that is not a number (a string stored under a number's key) counts as missing instead of failing.
+int SecurePrefs::GetInt(std::string_view key, int defaultValue) {
+    std::string text = GetString(key);
+    if (!text.empty())
+        if (std::optional<int> value = NumberText::ToInt(text)) return *value;
+    return PlayerPrefs::GetInt(key, defaultValue);
+}
+
+float SecurePrefs::GetFloat(std::string_view key, float defaultValue) {
+    std::string text = GetString(key);
+    if (!text.empty())
+        if (std::optional<float> value = NumberText::ToFloat(text)) return *value;
+    return PlayerPrefs::GetFloat(key, defaultValue);
+}
+
+bool SecurePrefs::GetBool(std::string_view key, bool defaultValue) {
+    std::string text = GetString(key);
+    return text.empty() ? defaultValue : text == "true";
+}
+
+bool SecurePrefs::HasKey(std::string_view key) { return PlayerPrefs::HasKey(GenerateMD5(key)); }
+
+std::string SecurePrefs::GenerateMD5(std::string_view text) {
+    std::string hex = Crypto::ToHex(Crypto::Md5(text).bytes);
+    for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return hex;
+}
+
+void SecurePrefs::Save() { PlayerPrefs::Save(); }

@@ -1,0 +1,57 @@
+#pragma once
+// A fresh data folder and settings store for each test, the built-in passwords, a test clock left alone,
+// analytics recorded instead of written, and the log captured.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "analytics/RecordingAnalyticsService.h"
+#include "analytics/TalvikAnalytics.h"
+#include "engine/DateTime.h"
+#include "engine/Debug.h"
+#include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
+#include "storage/GameStats.h"
+#include "storage/StoragePasswords.h"
+
+class StorageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("holdline-storage-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder);
+        Files::SetDataPath(folder);
+        PlayerPrefs::Open(folder);
+        StoragePasswords::Reset();
+        auto service = std::make_unique<RecordingAnalyticsService>();
+        analytics = service.get();
+        TalvikAnalytics::SetService(std::move(service));
+        GameStats::SetGs(nullptr);
+        Debug::Reset();
+        Debug::Capture();
+    }
+
+    void TearDown() override {
+        GameStats::SetGs(nullptr);
+        TalvikAnalytics::ResetService();
+        StoragePasswords::Reset();
+        PlayerPrefs::Reset();
+        Files::Reset();
+        DateTime::ResetClock();
+        Debug::Reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Drops the store from memory and reads it back from its file, as a new start of the game would.
+    void ReopenStore() {
+        PlayerPrefs::Reset();
+        PlayerPrefs::Open(folder);
+    }
+
+    bool LogMentions(const std::string& fragment) const { return Debug::Contains(fragment); }
+
+    std::filesystem::path folder;
+    RecordingAnalyticsService* analytics = nullptr;
+};
