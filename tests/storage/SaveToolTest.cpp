@@ -58,6 +58,12 @@ TEST_F(SaveToolTest, AValueSetByTheGameIsReadByTheTool) {
     EXPECT_EQ(get.status, 0) << Stderr();
     EXPECT_EQ(get.out, "{\"SH\":\"2\",\"W\":\"0\",}\n");
 
+    PlayerPrefs::SetInt("run_count", 3);  // as an unencrypted earlier version stored it
+    PlayerPrefs::Save();
+    ToolResult legacy = Run("prefs get run_count");
+    EXPECT_EQ(legacy.status, 0) << Stderr();
+    EXPECT_EQ(legacy.out, "3\n");
+
     ToolResult missing = Run("prefs get NEVER_WRITTEN");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 
 #include "engine/Debug.h"
 #include "engine/Files.h"
@@ -80,6 +81,23 @@ class Tool {
 
 std::string ReadAll(std::istream& in) { return std::string(std::istreambuf_iterator<char>(in), {}); }
 
+struct PlainEntry {
+    const char* type;
+    std::string value;
+};
+
+// The store keeps each entry's type; a typed read gives its default for another type, so two reads with
+// different defaults tell the type.
+PlainEntry ReadPlainEntry(const std::string& key) {
+    if (PlayerPrefs::GetString(key, "a") == PlayerPrefs::GetString(key, "b"))
+        return {"string", PlayerPrefs::GetString(key)};
+    if (PlayerPrefs::GetInt(key, 0) == PlayerPrefs::GetInt(key, 1))
+        return {"int", std::to_string(PlayerPrefs::GetInt(key))};
+    std::ostringstream number;
+    number << PlayerPrefs::GetFloat(key);
+    return {"float", number.str()};
+}
+
 int Tool::Run(std::vector<std::string> args) {
     std::size_t i = 0;
     while (i < args.size() && args[i].rfind("--", 0) == 0) {
@@ -149,7 +167,7 @@ int Tool::Prefs(const std::vector<std::string>& rest) {
             return 0;
         }
         if (PlayerPrefs::HasKey(key)) {  // written by an unencrypted version, still read by the game
-            out << SecurePrefs::GetString(key) << "\n";
+            out << ReadPlainEntry(key).value << "\n";
             return 0;
         }
         return Fail("no entry " + key + " (" + hashed + ")");
@@ -163,17 +181,10 @@ int Tool::Prefs(const std::vector<std::string>& rest) {
     return Usage("prefs takes get KEY, set KEY VALUE or list");
 }
 
-// The store keeps each entry's type; a typed read gives its default for another type, so two reads with
-// different defaults tell the type.
 int Tool::ListPrefs() {
     for (const std::string& key : PlayerPrefs::Keys()) {
-        if (PlayerPrefs::GetString(key, "a") == PlayerPrefs::GetString(key, "b")) {
-            out << key << "\tstring\t" << PlayerPrefs::GetString(key) << "\n";
-        } else if (PlayerPrefs::GetInt(key, 0) == PlayerPrefs::GetInt(key, 1)) {
-            out << key << "\tint\t" << PlayerPrefs::GetInt(key) << "\n";
-        } else {
-            out << key << "\tfloat\t" << PlayerPrefs::GetFloat(key) << "\n";
-        }
+        PlainEntry entry = ReadPlainEntry(key);
+        out << key << "\t" << entry.type << "\t" << entry.value << "\n";
     }
     return 0;
 }
