@@ -1,0 +1,113 @@
+#include "collectibles/CollectibleUIController.h"
+
+#include <algorithm>
+
+#include "collectibles/CollectibleProgressController.h"
+#include "collectibles/HasteCollectibleProgressController.h"
+#include "collectibles/SnailCollectibleProgressController.h"
+#include "core/Tags.h"
+#include "engine/GameObject.h"
+#include "progression/UpgradesManager.h"
+
+CollectibleUIController* CollectibleUIController::c = nullptr;
+
+namespace {
+// Without an upgrades manager in the scene the power-ups last as long as at level 0.
+constexpr int BASE = 0;
+}  // namespace
+
+void CollectibleUIController::Awake() {
+    c = this;
+    Vector3 p = transform().localPosition;
+    transform().localPosition = {0, 1.5f, p.z};
+    initialPoint.x = 1 - ViewHalfWidth();
+    um = gameObject()->GetComponent<UpgradesManager>();
+    if (!um) um = UpgradesManager::um;
+    for (CollectibleProgressController* item : Items())
+        if (item) item->RemoveItem();
+}
+
+void CollectibleUIController::OnDestroy() {
+    if (c == this) c = nullptr;
+}
+
+float CollectibleUIController::ViewHalfWidth() {
+    // TODO(boosts): orthographic half-height x screen width / height of the main camera once the camera
+    // exists; this is the designed 8 x 9 / 16.
+    return 4.5f;
+}
+
+void CollectibleUIController::ActivateShield(float time) {
+    Activate(shield, time, um ? um->GetShieldDurationInSeconds() : UpgradesManager::shieldDurations[BASE]);
+}
+
+void CollectibleUIController::ActivateWings(float time) {
+    Activate(wings, time, um ? um->GetWingsDurationInSeconds() : UpgradesManager::wingsDurations[BASE]);
+}
+
+void CollectibleUIController::ActivateHaste(float time) {
+    Activate(haste, time, um ? um->GetHasteDurationInSeconds() : UpgradesManager::hasteDurations[BASE]);
+}
+
+void CollectibleUIController::ActivateScore(float time) {
+    Activate(scoreX2, time, um ? um->GetScoreDurationInSeconds() : UpgradesManager::scoreDurations[BASE]);
+}
+
+void CollectibleUIController::ActivateSnail(float time) {
+    Activate(snail, time, um ? um->GetSnailDurationInSeconds() : UpgradesManager::snailDurations[BASE]);
+}
+
+void CollectibleUIController::Activate(CollectibleProgressController* cpc, float time, int fullSeconds) {
+    float full = static_cast<float>(fullSeconds);
+    ActivateItem(cpc, time < 0 ? full : time, full);
+}
+
+void CollectibleUIController::ActivateItem(CollectibleProgressController* cpc, float time, float duration) {
+    cpc->ActivateItem(time, duration);
+    if (std::find(visible.begin(), visible.end(), cpc) == visible.end()) {
+        visible.push_back(cpc);
+        isVisibleCountChanged = true;
+    }
+    LayOut();
+}
+
+void CollectibleUIController::NewGame() {
+    for (CollectibleProgressController* item : Items())
+        if (item) item->NewGame();
+}
+
+std::vector<ActivePowerUp> CollectibleUIController::ActivePowerUps() const {
+    std::vector<ActivePowerUp> out;
+    auto add = [&out](const CollectibleProgressController* item, const char* tag) {
+        if (item && item->ItemActive()) out.push_back({tag, item->TimeLeft});
+    };
+    add(shield, Tags::SHIELD);
+    add(wings, Tags::WINGS);
+    add(haste, Tags::HASTE);
+    add(snail, Tags::SNAIL);
+    add(scoreX2, Tags::SCORE_X2);
+    return out;
+}
+
+void CollectibleUIController::Update() {
+    for (size_t i = visible.size(); i-- > 0;)
+        if (visible[i]->HiddenBeforeThisFrame()) {
+            visible.erase(visible.begin() + static_cast<std::ptrdiff_t>(i));
+            isVisibleCountChanged = true;
+        }
+    LayOut();
+}
+
+void CollectibleUIController::LayOut() {
+    if (!isVisibleCountChanged) return;
+    current = initialPoint;
+    for (CollectibleProgressController* item : visible) {
+        item->transform().localPosition = current;
+        current.y -= dy;
+    }
+    isVisibleCountChanged = false;
+}
+
+std::array<CollectibleProgressController*, 5> CollectibleUIController::Items() const {
+    return {shield, wings, haste, scoreX2, snail};
+}

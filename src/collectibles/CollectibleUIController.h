@@ -1,0 +1,70 @@
+#pragma once
+// The power-up column: owns the five power-up items, starts them with the durations of the player's
+// upgrades, stacks the active ones at the left edge of the view in order of first activation, and stops
+// them between runs. One panel per scene, reached through CollectibleUIController::c.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class CollectibleProgressController;
+class HasteCollectibleProgressController;
+class SnailCollectibleProgressController;
+class UpgradesManager;
+
+struct ActivePowerUp {
+    std::string tag;  // the pickup's tag, "SHIELD" ... "SLOWER"
+    float timeLeft = 0;
+};
+
+class CollectibleUIController : public Component {
+  public:
+    // The panel created last that still exists; nullptr before that and after its destruction.
+    static CollectibleUIController* c;
+
+    // The five items; children of the panel, so that their local positions place them in the column.
+    CollectibleProgressController* shield = nullptr;
+    CollectibleProgressController* wings = nullptr;
+    HasteCollectibleProgressController* haste = nullptr;
+    CollectibleProgressController* scoreX2 = nullptr;
+    SnailCollectibleProgressController* snail = nullptr;
+    UpgradesManager* um = nullptr;  // the one on the same object, else UpgradesManager::um
+
+    Vector3 initialPoint;  // local position of the top item
+    Vector3 current;       // running position while laying out
+    float dy = 1.7f;       // distance between stacked items
+    bool isVisibleCountChanged = false;
+    std::vector<CollectibleProgressController*> visible;  // shown items, in order of first activation
+
+    // A negative time stands for the full duration of the player's upgrade level.
+    void ActivateShield(float time);
+    void ActivateWings(float time);
+    void ActivateHaste(float time);
+    void ActivateScore(float time);
+    void ActivateSnail(float time);
+    // Starts or restarts one item; an item that is still shown keeps its place in the column.
+    void ActivateItem(CollectibleProgressController* cpc, float time, float duration);
+
+    // Stops all five; the column closes up on the next frame.
+    void NewGame();
+    void ResetAll() { NewGame(); }
+
+    // The active power-ups in the order shield, wings, haste, snail, score doubler.
+    std::vector<ActivePowerUp> ActivePowerUps() const;
+
+    // Half the visible width of the view in world units; the column sits one unit right of the left edge.
+    static float ViewHalfWidth();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+  private:
+    // Applies the negative-time rule with the full duration D, then starts the item with D as its length.
+    void Activate(CollectibleProgressController* cpc, float time, int fullSeconds);
+    void LayOut();
+    std::array<CollectibleProgressController*, 5> Items() const;
+};
