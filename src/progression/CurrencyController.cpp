@@ -1,0 +1,88 @@
+#include "progression/CurrencyController.h"
+
+#include <cassert>
+#include <memory>
+
+#include "engine/Debug.h"
+#include "engine/Json.h"
+#include "progression/TrackingEngine.h"
+#include "storage/SecurePrefs.h"
+
+CurrencyController* CurrencyController::_cc = nullptr;
+
+namespace {
+std::unique_ptr<CurrencyController>& Owner() {
+    static std::unique_ptr<CurrencyController> owner;
+    return owner;
+}
+}  // namespace
+
+CurrencyController& CurrencyController::cc() {
+    if (!_cc) Owner().reset(new CurrencyController());
+    return *_cc;
+}
+
+void CurrencyController::ResetInstance() { Owner().reset(); }
+
+CurrencyController::CurrencyController() {
+    assert(_cc == nullptr);
+    Reset();
+    _cc = this;
+    Load();
+}
+
+CurrencyController::~CurrencyController() {
+    if (_cc == this) _cc = nullptr;
+}
+
+int CurrencyController::Balance(DebitalbeItemType type) const { return currencies.at(type).Balance; }
+
+bool CurrencyController::DebitAmmount(DebitalbeItemType type, int ammount) {
+    if (!currencies.at(type).DebitAmmount(ammount)) return false;
+    if (type == DebitalbeItemType::GEMS)
+        TrackingEngine::te().GemsSpend(ammount);
+    else if (type == DebitalbeItemType::COINS)
+        TrackingEngine::te().CoinsSpend(ammount);
+    return true;
+}
+
+void CurrencyController::CreditAmmount(DebitalbeItemType type, int ammount) {
+    currencies.at(type).CreditAmmount(ammount);
+}
+
+void CurrencyController::Load() {
+    std::string text = SecurePrefs::GetString(CURRENCIES);
+    if (!text.empty() && FromJson(text)) return;
+    // No wallet stored (or one that did not decrypt or parse): a new player's start, stored at the next
+    // save over whatever was there.
+    if (!text.empty()) Debug::LogError("wallet record is not readable, starting with a new wallet");
+    CreditGems(STARTING_GEMS);
+}
+
+void CurrencyController::Save() const { SecurePrefs::SetString(CURRENCIES, ToJson()); }
+
+std::string CurrencyController::ToJson() const {
+    std::string json = "{";
+    for (DebitalbeItemType type : EnumUtils::GetEnumValues<DebitalbeItemType>()) {
+        if (json.size() > 1) json += ',';
+        json += '"';
+        json += EnumUtils::Name(type);
+        json += "\":\"" + std::to_string(Balance(type)) + '"';
+    }
+    json += '}';
+    return json;
+}
+
+bool CurrencyController::FromJson(std::string_view json) {
+    JsonParseResult parsed = Json::Parse(json);
+    if (!parsed || !parsed.value.IsObject()) return false;
+    for (DebitalbeItemType type : EnumUtils::GetEnumValues<DebitalbeItemType>())
+        currencies.at(type).Init(parsed.value.Get(EnumUtils::Name(type)));
+    return true;
+}
+
+void CurrencyController::Reset() {
+    currencies.clear();
+    for (DebitalbeItemType type : EnumUtils::GetEnumValues<DebitalbeItemType>())
+        currencies.emplace(type, DebitableItem(type));
+}

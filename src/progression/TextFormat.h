@@ -1,0 +1,9 @@
+#pragma once
+// Fills the numbered placeholders of a text from the table: "{0}" takes the first argument, "{1}" the
+// second; "{{" and "}}" stand for single braces. A placeholder without an argument, or anything else in
+// braces, is kept as written, so a wrongly translated text shows its mistake instead of failing.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+std::string FormatText(std::string_view format, std::initializer_list<std::string_view> args);
