@@ -1,0 +1,58 @@
+#include "core/IngameStats.h"
+
+#include <cmath>
+
+#include "storage/GameStats.h"
+
+namespace {
+
+std::unique_ptr<IngameStats>& Instance() {
+    static std::unique_ptr<IngameStats> instance;
+    return instance;
+}
+
+}  // namespace
+
+IngameStats& IngameStats::GetIGS() {
+    if (!Instance()) Instance() = std::make_unique<IngameStats>();
+    return *Instance();
+}
+
+void IngameStats::ResetIGS() { Instance().reset(); }
+
+void IngameStats::NewGame(Game* game) {
+    game_ = game;
+    Score = 0;
+    Coins = 0;
+    Gems = 0;
+    Factor = 1;
+    notSaved = true;
+}
+
+float IngameStats::GetCurrentProgress() const {
+    GameStats& profile = GameStats::GetGameStats(false);
+    return static_cast<float>(GetTotalScore()) /
+           GetNextLevelAtScore(static_cast<float>(profile.GetPlayerLevel()));
+}
+
+float IngameStats::GetNextLevelAtScore(float lvl) {
+    // The first three levels come from a table; the lookup rounds halves to even.
+    switch (static_cast<int>(std::nearbyint(lvl))) {
+        case 1:
+            return 80;
+        case 2:
+            return 180;
+        case 3:
+            return 372;
+        default:
+            return static_cast<float>(10 * std::pow(static_cast<double>(lvl), magic));
+    }
+}
+
+void IngameStats::Save() {
+    if (!notSaved) return;
+    GameStats& profile = GameStats::GetGameStats(false);
+    if (profile.Highscore < GetTotalScore()) profile.Highscore = GetTotalScore();
+    profile.SaveAll();
+    notSaved = false;
+}
