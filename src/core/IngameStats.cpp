@@ -1,6 +1,7 @@
 #include "core/IngameStats.h"
 
 #include <cmath>
+#include <utility>
 
 #include "storage/GameStats.h"
 
@@ -20,8 +21,8 @@ IngameStats& IngameStats::GetIGS() {
 
 void IngameStats::ResetIGS() { Instance().reset(); }
 
-void IngameStats::NewGame(Game* game) {
-    game_ = game;
+void IngameStats::NewGame(std::shared_ptr<Game> game) {
+    game_ = std::move(game);
     Score = 0;
     Coins = 0;
     Gems = 0;

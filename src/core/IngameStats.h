@@ -21,8 +21,9 @@ class IngameStats {
     int Gems = 0;
     int Factor = 1;  // nothing in the game changes it; the end-of-run dialog shows it
 
-    void NewGame(Game* game);
-    Game* game() const { return game_; }
+    void NewGame(std::shared_ptr<Game> game);
+    // The tile source of the run, kept alive for the end-of-run dialogs.
+    const std::shared_ptr<Game>& game() const { return game_; }
     bool isNotSaved() const { return notSaved; }
 
     void AddCoins(int amount) { Coins += amount; }
@@ -41,6 +42,6 @@ class IngameStats {
     void Save();
 
   private:
-    Game* game_ = nullptr;
+    std::shared_ptr<Game> game_;
     bool notSaved = true;
 };
