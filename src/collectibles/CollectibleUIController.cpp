@@ -22,7 +22,6 @@ void CollectibleUIController::Awake() {
     transform().localPosition = {0, 1.5f, p.z};
     initialPoint.x = 1 - ViewHalfWidth();
     um = gameObject()->GetComponent<UpgradesManager>();
-    if (!um) um = UpgradesManager::um;
     for (CollectibleProgressController* item : Items())
         if (item) item->RemoveItem();
 }
@@ -38,24 +37,31 @@ float CollectibleUIController::ViewHalfWidth() {
 }
 
 void CollectibleUIController::ActivateShield(float time) {
-    Activate(shield, time, um ? um->GetShieldDurationInSeconds() : UpgradesManager::shieldDurations[BASE]);
+    const UpgradesManager* m = Upgrades();
+    Activate(shield, time, m ? m->GetShieldDurationInSeconds() : UpgradesManager::shieldDurations[BASE]);
 }
 
 void CollectibleUIController::ActivateWings(float time) {
-    Activate(wings, time, um ? um->GetWingsDurationInSeconds() : UpgradesManager::wingsDurations[BASE]);
+    const UpgradesManager* m = Upgrades();
+    Activate(wings, time, m ? m->GetWingsDurationInSeconds() : UpgradesManager::wingsDurations[BASE]);
 }
 
 void CollectibleUIController::ActivateHaste(float time) {
-    Activate(haste, time, um ? um->GetHasteDurationInSeconds() : UpgradesManager::hasteDurations[BASE]);
+    const UpgradesManager* m = Upgrades();
+    Activate(haste, time, m ? m->GetHasteDurationInSeconds() : UpgradesManager::hasteDurations[BASE]);
 }
 
 void CollectibleUIController::ActivateScore(float time) {
-    Activate(scoreX2, time, um ? um->GetScoreDurationInSeconds() : UpgradesManager::scoreDurations[BASE]);
+    const UpgradesManager* m = Upgrades();
+    Activate(scoreX2, time, m ? m->GetScoreDurationInSeconds() : UpgradesManager::scoreDurations[BASE]);
 }
 
 void CollectibleUIController::ActivateSnail(float time) {
-    Activate(snail, time, um ? um->GetSnailDurationInSeconds() : UpgradesManager::snailDurations[BASE]);
+    const UpgradesManager* m = Upgrades();
+    Activate(snail, time, m ? m->GetSnailDurationInSeconds() : UpgradesManager::snailDurations[BASE]);
 }
+
+const UpgradesManager* CollectibleUIController::Upgrades() const { return um ? um : UpgradesManager::um; }
 
 void CollectibleUIController::Activate(CollectibleProgressController* cpc, float time, int fullSeconds) {
     float full = static_cast<float>(fullSeconds);

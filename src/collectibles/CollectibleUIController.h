@@ -30,7 +30,7 @@ class CollectibleUIController : public Component {
     HasteCollectibleProgressController* haste = nullptr;
     CollectibleProgressController* scoreX2 = nullptr;
     SnailCollectibleProgressController* snail = nullptr;
-    UpgradesManager* um = nullptr;  // the one on the same object, else UpgradesManager::um
+    UpgradesManager* um = nullptr;  // the one on the same object; without one, UpgradesManager::um
 
     Vector3 initialPoint;  // local position of the top item
     Vector3 current;       // running position while laying out
@@ -66,5 +66,6 @@ class CollectibleUIController : public Component {
     // Applies the negative-time rule with the full duration D, then starts the item with D as its length.
     void Activate(CollectibleProgressController* cpc, float time, int fullSeconds);
     void LayOut();
+    const UpgradesManager* Upgrades() const;
     std::array<CollectibleProgressController*, 5> Items() const;
 };
