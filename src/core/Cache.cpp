@@ -1,0 +1,88 @@
+#include "core/Cache.h"
+
+#include "core/Tags.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+Cache* Cache::c = nullptr;
+
+const std::vector<std::string>& Cache::OwnTags() {
+    static const std::vector<std::string> tags = [] {
+        std::vector<std::string> t = {Tags::GEM,       Tags::GOLD_COIN, Tags::CHAR,
+                                      Tags::PROG_CHAR, Tags::SHIELD,    Tags::WINGS,
+                                      Tags::HASTE,     Tags::SNAIL,     Tags::SCORE_X2};
+        for (const char* tile : Tags::TILE_TAGS) t.emplace_back(tile);
+        return t;
+    }();
+    return tags;
+}
+
+void Cache::Awake() {
+    if (c && c != this) Debug::LogError("A second object pool replaces the first");
+    c = this;
+    for (const std::string& tag : OwnTags()) AddOriginal(tag);
+}
+
+void Cache::OnDestroy() {
+    if (c == this) c = nullptr;
+}
+
+void Cache::AddOriginal(const std::string& tag) {
+    GameObject* original = scene().FindWithTag(tag);
+    if (!original) {
+        Debug::LogError("Cache: no scene object tagged " + tag + " to register");
+        return;
+    }
+    AddOriginal(tag, original);
+}
+
+void Cache::AddOriginal(const std::string& tag, GameObject* original) {
+    original->SetActive(false);
+    originals[tag] = original;
+    cache[tag];
+}
+
+bool Cache::HasObject(std::string_view tag) const { return originals.find(tag) != originals.end(); }
+
+GameObject* Cache::GetObject(std::string_view tag) {
+    auto stack = cache.find(tag);
+    if (stack == cache.end()) {
+        Debug::LogError("Cache: unknown tag " + std::string(tag));
+        return nullptr;
+    }
+    GameObject* object = nullptr;
+    if (!stack->second.empty()) {
+        object = stack->second.back();
+        stack->second.pop_back();
+    } else {
+        auto original = originals.find(tag);
+        if (original == originals.end()) {
+            Debug::LogError("Cache: no template for " + std::string(tag));
+            return nullptr;
+        }
+        object = scene().Instantiate(original->second, &transform());
+        if (!object) return nullptr;
+    }
+    object->SetActive(true);
+    object->transform.SetPosition({0, 0, 0});
+    object->transform.SetRotation(Quaternion::identity());
+    return object;
+}
+
+void Cache::PutObject(GameObject* object) { PutObject(object, object->tag); }
+
+void Cache::PutObject(GameObject* object, const std::string& tag) {
+    object->transform.SetParent(nullptr, true);
+    cache[tag].push_back(object);
+    object->SetActive(false);
+}
+
+void Cache::PutObjects(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects) PutObject(o);
+}
+
+size_t Cache::IdleCount(std::string_view tag) const {
+    auto stack = cache.find(tag);
+    return stack == cache.end() ? 0 : stack->second.size();
+}
