@@ -131,9 +131,10 @@ class TrackScene {
     TileAdaptor* adaptors = nullptr;
 };
 
+// The resets run in the constructor and the destructor, around the scenes that derived fixtures hold.
 class TrackTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    TrackTest() {
         Debug::Reset();
         Debug::Capture();
         Random::Seed(5);
@@ -146,7 +147,7 @@ class TrackTest : public ::testing::Test {
         analytics = service.get();
         TalvikAnalytics::SetService(std::move(service));
     }
-    void TearDown() override {
+    ~TrackTest() override {
         TalvikAnalytics::ResetService();
         IngameStats::ResetIGS();
         GameStats::SetGs(nullptr);
