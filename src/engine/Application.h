@@ -1,0 +1,37 @@
+#pragma once
+// The running program as the game sees it: quitting, opening a web or store address, and the device's
+// preferred language. The backend provides the platform side; without one an address is only logged.
+#include <string>
+
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+    // False when the address could not be handed to the system.
+    virtual bool OpenURL(const std::string& url) = 0;
+};
+
+class Application {
+public:
+    // Asks the frame loop to end after the current frame.
+    static void Quit() { s().quit = true; }
+    static bool quitRequested() { return s().quit; }
+    static void OpenURL(const std::string& url);
+
+    // The user's preferred locale as the platform reports it ("de-DE", "en"); "" when unknown.
+    static const std::string& systemLocale() { return s().locale; }
+    // Its language code in lower case ("de"); "" when unknown.
+    static std::string systemLanguageCode();
+
+    // By the backend.
+    static void SetPlatform(PlatformServices* platform) { s().platform = platform; }
+    static void SetSystemLocale(std::string locale) { s().locale = std::move(locale); }
+    static void Reset() { s() = State{}; }
+
+private:
+    struct State {
+        bool quit = false;
+        std::string locale;
+        PlatformServices* platform = nullptr;
+    };
+    static State& s();
+};
