@@ -1,0 +1,62 @@
+#include "core/GameOverBorderFlash.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Texture.h"
+#include "engine/Time.h"
+
+namespace {
+// A small picture stretched over the screen: 9:16 like the screen, so the border is even on all sides.
+constexpr int BORDER_W = 90, BORDER_H = 160;
+// Depth of the glow, in texels of that picture.
+constexpr float BORDER_DEPTH = 14.0f;
+}  // namespace
+
+void GameOverBorderFlash::Awake() {
+    if (gameOverPanel) {
+        img = gameOverPanel->GetComponent<Image>();
+        gameOverPanel->SetActive(false);
+    }
+}
+
+void GameOverBorderFlash::GameOver() {
+    runtTime = 0;
+    if (gameOverPanel) gameOverPanel->SetActive(true);
+}
+
+void GameOverBorderFlash::Update() {
+    if (!gameOverPanel || !gameOverPanel->activeSelf()) return;
+    runtTime += Time::deltaTime();
+    if (runtTime > duration) {
+        gameOverPanel->SetActive(false);
+        return;
+    }
+    if (img) img->color = Color(1, 0, 0, std::max(0.0f, std::sin(runtTime * speedFactor)));
+}
+
+std::shared_ptr<Sprite> GameOverBorderFlash::BorderSprite() {
+    auto tex = std::make_shared<Texture>(BORDER_W, BORDER_H, "GameOverBorder");
+    for (int y = 0; y < BORDER_H; ++y)
+        for (int x = 0; x < BORDER_W; ++x) {
+            const float edge =
+                static_cast<float>(std::min({x, y, BORDER_W - 1 - x, BORDER_H - 1 - y})) + 0.5f;
+            const float t = std::clamp(1.0f - edge / BORDER_DEPTH, 0.0f, 1.0f);
+            tex->SetPixel(x, y, Color(1, 1, 1, t * t));
+        }
+    return Sprite::Create(tex);
+}
+
+GameObject* GameOverBorderFlash::CreatePanel(Scene& scene, Transform* canvas) {
+    GameObject* panel = scene.CreateObject("GameOverBorder", canvas);
+    panel->SetActive(false);
+    auto* image = panel->AddComponent<Image>();
+    image->sprite = BorderSprite();
+    image->fill = UiFill::Parent;
+    image->raycastTarget = false;  // presses go through to the game under it
+    image->color = Color(1, 0, 0, 0);
+    return panel;
+}
