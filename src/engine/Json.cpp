@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -130,13 +131,19 @@ class Parser {
 
     bool ParseObject(int depth, JsonValue& out) {
         const std::size_t open = pos++;
-        out = JsonValue::MakeObject();
+        // Members are gathered with an index of their keys, so a text with many keys reads in linear time.
+        std::vector<JsonMember> members;
+        std::unordered_map<std::string, std::size_t> index;
+        auto finish = [&](bool ok) {
+            out = JsonValue::MakeObject(std::move(members));
+            return ok;
+        };
         while (true) {
             SkipBlanks();
             if (AtEnd()) return Fail("unbalanced '{' opened at " + std::to_string(open), pos);
             if (text[pos] == '}') {  // also ends "{...,}"
                 ++pos;
-                return true;
+                return finish(true);
             }
             std::string key;
             if (text[pos] == '"') {
@@ -153,9 +160,15 @@ class Parser {
             ++pos;
             JsonValue value;
             if (!ParseValue(depth, value)) return false;
-            if (!(value.IsScalar() && value.Text().empty())) out.Set(std::move(key), std::move(value));
+            if (!(value.IsScalar() && value.Text().empty())) {
+                auto [it, fresh] = index.try_emplace(key, members.size());
+                if (fresh)
+                    members.push_back({std::move(key), std::move(value)});
+                else
+                    members[it->second].value = std::move(value);
+            }
             const Separator next = ParseSeparator('}', open);
-            if (next != Separator::Comma) return next == Separator::Closed;
+            if (next != Separator::Comma) return finish(next == Separator::Closed);
         }
     }
 
@@ -335,6 +348,12 @@ const JsonValue& JsonValue::Get(std::string_view key) const {
 }
 
 std::size_t JsonValue::Size() const { return type == JsonType::Object ? members.size() : items.size(); }
+
+JsonValue JsonValue::MakeObject(std::vector<JsonMember> uniqueMembers) {
+    JsonValue v = MakeObject();
+    v.members = std::move(uniqueMembers);
+    return v;
+}
 
 void JsonValue::Append(JsonValue value) { items.push_back(std::move(value)); }
 

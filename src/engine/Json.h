@@ -22,6 +22,8 @@ class JsonValue {
     static JsonValue MakeScalar(std::string text);
     static JsonValue MakeArray();
     static JsonValue MakeObject();
+    // An object from members whose keys are already unique, in their order.
+    static JsonValue MakeObject(std::vector<JsonMember> uniqueMembers);
 
     JsonType Type() const { return type; }
     bool IsNull() const { return type == JsonType::Null; }

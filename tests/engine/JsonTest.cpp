@@ -226,3 +226,17 @@ TEST(JsonEscape, EveryByteRoundTripsThroughTheReader) {
     const std::string literal = "{\"k\":\"" + JsonEscape(all) + "\"}";
     EXPECT_EQ(MustParse(literal)["k"].Text(), all);
 }
+
+TEST(JsonManyKeys, AnObjectWithManyKeysReadsWholeAndKeepsDuplicatesInPlace) {
+    // Tens of thousands of keys used to take quadratic time; a record text may come from outside.
+    std::string text = "{";
+    const int count = 60000;
+    for (int i = 0; i < count; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"k0\":7}";
+    JsonParseResult r = Json::Parse(text);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value.Size(), static_cast<size_t>(count));
+    EXPECT_EQ(r.value.Members().front().key, "k0");
+    EXPECT_EQ(r.value.Get("k0").AsInt(), 7);
+    EXPECT_EQ(r.value.Get("k59999").AsInt(), 59999);
+}
