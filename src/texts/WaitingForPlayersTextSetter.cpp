@@ -1,0 +1,6 @@
+#include "texts/WaitingForPlayersTextSetter.h"
+
+#include "texts/LabelText.h"
+#include "texts/Texts.h"
+
+void WaitingForPlayersTextSetter::Awake() { SetLabelText(waitingForPlayers, Texts::WaitingForPlayers()); }
