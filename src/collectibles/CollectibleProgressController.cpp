@@ -3,6 +3,7 @@
 #include "collectibles/PlayerMotion.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -50,7 +51,9 @@ void CollectibleProgressController::Hide() {
     gameObject()->SetActive(false);
 }
 
-void CollectibleProgressController::SetBarFill(float fill) { barFill = Mathf::Clamp01(fill); }
+void CollectibleProgressController::SetBarFill(float fill) {
+    if (progressBarImg) progressBarImg->fillAmount = Mathf::Clamp01(fill);
+}
 
 bool CollectibleProgressController::PlayerMoving() {
     // The run controller may come into the scene after the items; until it is there nothing drains.

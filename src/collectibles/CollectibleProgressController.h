@@ -5,13 +5,15 @@
 
 #include "engine/Component.h"
 
+class Image;
 class PlayerMotion;
 
 class CollectibleProgressController : public Component {
   public:
     float duration = 10;  // full length of the current activation
     float TimeLeft = 0;
-    PlayerMotion* gc = nullptr;  // found on the object tagged "GameController" when first needed
+    Image* progressBarImg = nullptr;  // its fill amount shows TimeLeft / duration
+    PlayerMotion* gc = nullptr;       // found on the object tagged "GameController" when first needed
 
     bool ItemActive() const;
     // Shows the item with `time` left of `duration`; the bar starts at time / duration.
@@ -19,8 +21,6 @@ class CollectibleProgressController : public Component {
     void RemoveItem();
     void NewGame();
 
-    // Fill of the bar, 0 to 1.
-    float BarFill() const { return barFill; }
     // True when the item was hidden during an earlier frame than the current one: the column lets an item go
     // one frame after it was hidden, whichever component happens to update first.
     bool HiddenBeforeThisFrame() const;
@@ -37,6 +37,5 @@ class CollectibleProgressController : public Component {
     void SetBarFill(float fill);
     bool PlayerMoving();
 
-    float barFill = 0;
     std::int64_t hiddenFrame = 0;
 };

@@ -6,7 +6,9 @@
 #include "collectibles/HasteCollectibleProgressController.h"
 #include "collectibles/SnailCollectibleProgressController.h"
 #include "core/Tags.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "progression/UpgradesManager.h"
 
 CollectibleUIController* CollectibleUIController::c = nullptr;
@@ -31,9 +33,10 @@ void CollectibleUIController::OnDestroy() {
 }
 
 float CollectibleUIController::ViewHalfWidth() {
-    // TODO(boosts): orthographic half-height x screen width / height of the main camera once the camera
-    // exists; this is the designed 8 x 9 / 16.
-    return 4.5f;
+    const Camera* camera = Camera::main();
+    // Without a camera (a scene built for a test) the designed view: size 8 on a 9:16 screen.
+    const float halfHeight = camera ? camera->orthographicSize : 8.0f;
+    return halfHeight * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
 void CollectibleUIController::ActivateShield(float time) {

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "PowerUpFixture.h"
+#include "engine/Camera.h"
+#include "engine/DrawList.h"
+#include "engine/SceneRenderer.h"
+#include "engine/Screen.h"
 
 namespace {
 
@@ -37,7 +41,7 @@ TEST_F(ColumnTest, APickupRunsForTheDurationOfTheUpgradeLevel) {
         EXPECT_TRUE(item->ItemActive()) << c.name;
         EXPECT_EQ(item->duration, c.atLevel0) << c.name;
         EXPECT_EQ(item->TimeLeft, c.atLevel0) << c.name;
-        EXPECT_EQ(item->BarFill(), 1.0f) << c.name;
+        EXPECT_EQ(Fill(item), 1.0f) << c.name;
         c.setLevel(*um, 3);
         c.activate(*ui, -1);
         EXPECT_EQ(item->duration, c.atLevel3) << c.name << " at level 3";
@@ -59,9 +63,9 @@ TEST_F(ColumnTest, AContinueGivesThreeSecondsOfShieldAndWingsAfterStoppingEveryt
     EXPECT_FALSE(ui->scoreX2->ItemActive());
     EXPECT_EQ(ui->shield->TimeLeft, 3.0f);
     EXPECT_EQ(ui->shield->duration, 10.0f);
-    EXPECT_FLOAT_EQ(ui->shield->BarFill(), 3.0f / 10);
+    EXPECT_FLOAT_EQ(Fill(ui->shield), 3.0f / 10);
     EXPECT_EQ(ui->wings->duration, 5.0f);
-    EXPECT_FLOAT_EQ(ui->wings->BarFill(), 3.0f / 5);
+    EXPECT_FLOAT_EQ(Fill(ui->wings), 3.0f / 5);
 
     Seconds(2.75f);
     EXPECT_TRUE(ui->shield->ItemActive());
@@ -88,13 +92,54 @@ TEST_F(ColumnTest, ItemsStackInOrderOfActivationAndCloseUpOneFrameAfterOneEnds) 
     EXPECT_FLOAT_EQ(Y(ui->wings), 0.0f);
 }
 
+TEST_F(ColumnTest, TheColumnStartsOneUnitRightOfTheViewsLeftEdge) {
+    struct Case {
+        float orthographicSize;
+        int width, height;
+        float x;
+    };
+    for (const Case& c : std::vector<Case>{{8, 540, 960, -3.5f}, {10, 600, 800, -6.5f}}) {
+        Screen::SetAspect(0);
+        Screen::SetWindowSize(c.width, c.height);
+        Scene view;
+        auto* camera = view.CreateObject("Camera")->AddComponent<Camera>();
+        camera->orthographicSize = c.orthographicSize;
+        CollectibleUIController* column = PowerUpColumn::Build(view, &camera->transform());
+        EXPECT_FLOAT_EQ(column->initialPoint.x, c.x) << c.width << "x" << c.height;
+        column->ActivateWings(-1);
+        EXPECT_FLOAT_EQ(column->wings->transform().position().x, c.x);
+        EXPECT_FLOAT_EQ(column->wings->transform().position().y, 1.5f);
+    }
+    Screen::Reset();
+}
+
+TEST_F(ColumnTest, OnlyActivePowerUpsAreDrawnAtTheLeftEdge) {
+    Scene view;
+    auto* camera = view.CreateObject("Camera")->AddComponent<Camera>();
+    camera->orthographicSize = 8;
+    CollectibleUIController* column = PowerUpColumn::Build(view, &camera->transform());
+    SceneRenderer renderer;
+    DrawList frame;
+    renderer.Build(view, frame);
+    EXPECT_EQ(frame.TriangleCount(), 0u);
+
+    column->ActivateShield(-1);
+    renderer.Build(view, frame);
+    ASSERT_GT(frame.TriangleCount(), 0u);
+    const float pixelsPerUnit = camera->PixelsPerUnit();
+    for (const DrawVertex& v : frame.vertices) {
+        EXPECT_GE(v.position.x, 0.0f);
+        EXPECT_LE(v.position.x, 2 * pixelsPerUnit) << "within two units of the left edge";
+    }
+}
+
 TEST_F(ColumnTest, CollectingAnActivePowerUpAgainRestartsItInItsPlace) {
     ui->ActivateShield(-1);
     ui->ActivateWings(-1);
     Seconds(3);
     ui->ActivateShield(-1);
     EXPECT_EQ(ui->shield->TimeLeft, 6.0f);
-    EXPECT_EQ(ui->shield->BarFill(), 1.0f);
+    EXPECT_EQ(Fill(ui->shield), 1.0f);
     EXPECT_EQ(ui->visible, (std::vector<CollectibleProgressController*>{ui->shield, ui->wings}));
     EXPECT_FLOAT_EQ(Y(ui->shield), 0.0f);
     EXPECT_FLOAT_EQ(Y(ui->wings), -1.7f);
@@ -117,7 +162,7 @@ TEST_F(ColumnTest, TimersStandStillWhileThePlayerIsNotMoving) {
     run->moving = true;
     Seconds(1.5f);
     EXPECT_EQ(ui->shield->TimeLeft, 4.5f);
-    EXPECT_FLOAT_EQ(ui->shield->BarFill(), 4.5f / 6);
+    EXPECT_FLOAT_EQ(Fill(ui->shield), 4.5f / 6);
     EXPECT_EQ(ui->wings->TimeLeft, 3.5f);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A scene with a stand-in run controller (whose moving flag the test sets), an upgrades manager and the
-// power-up column with its five items, stepped with a fixed frame of 0.25 s so that times add up exactly.
+// A scene with a stand-in run controller (whose moving flag the test sets) and the power-up column as the
+// game builds it, stepped with a fixed frame of 0.25 s so that times add up exactly.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,8 +9,10 @@
 #include "collectibles/CollectibleUIController.h"
 #include "collectibles/HasteCollectibleProgressController.h"
 #include "collectibles/PlayerMotion.h"
+#include "collectibles/PowerUpColumn.h"
 #include "collectibles/SnailCollectibleProgressController.h"
 #include "core/Tags.h"
+#include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -40,18 +42,8 @@ class PowerUpTest : public ::testing::Test {
         central->tag = Tags::GAME_CONTROLLER;
         run = central->AddComponent<FakeRunController>();
 
-        // Built switched off and woken once wired, as the scene builder does with every component that reads
-        // its references on creation.
-        GameObject* column = scene.CreateObject("PowerUps");
-        column->SetActive(false);
-        um = column->AddComponent<UpgradesManager>();
-        ui = column->AddComponent<CollectibleUIController>();
-        ui->shield = Item<CollectibleProgressController>("Shield");
-        ui->wings = Item<CollectibleProgressController>("Wings");
-        ui->haste = Item<HasteCollectibleProgressController>("Haste");
-        ui->scoreX2 = Item<CollectibleProgressController>("ScoreX2");
-        ui->snail = Item<SnailCollectibleProgressController>("Snail");
-        column->SetActive(true);
+        ui = PowerUpColumn::Build(scene);
+        um = ui->um;
     }
 
     void TearDown() override {
@@ -59,10 +51,7 @@ class PowerUpTest : public ::testing::Test {
         PlayerPrefs::Reset();
     }
 
-    template <class T>
-    T* Item(const char* name) {
-        return scene.CreateObject(name, &ui->transform())->AddComponent<T>();
-    }
+    static float Fill(const CollectibleProgressController* item) { return item->progressBarImg->fillAmount; }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene.Step(FRAME);

@@ -1,0 +1,21 @@
+#pragma once
+// The pictures of the power-up column, drawn by code: one icon per power-up on a disc of its colour, and
+// the ring that drains around it.
+#include <memory>
+
+#include "engine/Math.h"
+#include "engine/Texture.h"
+
+enum class PowerUpKind { SHIELD, WINGS, HASTE, SCORE_X2, SNAIL };
+
+class PowerUpIcons {
+  public:
+    static constexpr int SIZE = 128;  // texels of each picture, square
+
+    // The power-up's own colour: its disc and its ring.
+    static Color ColorOf(PowerUpKind kind);
+    // A disc of the power-up's colour with its white symbol.
+    static std::shared_ptr<Sprite> Icon(PowerUpKind kind);
+    // A white ring the size of the picture, to be tinted and filled radially.
+    static std::shared_ptr<Sprite> Ring();
+};
