@@ -2,10 +2,10 @@
 
 #include "collectibles/CollectibleUIController.h"
 #include "collectibles/HasteCollectibleProgressController.h"
-#include "collectibles/PowerUpIcons.h"
 #include "collectibles/SnailCollectibleProgressController.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "progression/PowerUpIcons.h"
 #include "progression/UpgradesManager.h"
 
 namespace {

@@ -23,8 +23,8 @@ class BoostsController : public Component {
     UpgradeItemController* wingsController = nullptr;
     UpgradeItemController* snailController = nullptr;
     UpgradeItemController* scoreController = nullptr;
-    Color onColor = Color::white();          // pips of reached levels
-    Color offColor = Color(1, 1, 1, 0.25f);  // pips of levels still to buy
+    Color onColor = Color::FromBytes(255, 196, 40);  // pips of reached levels
+    Color offColor = Color(1, 1, 1, 0.25f);          // pips of levels still to buy
 
     // Each buys the next level when the coins suffice: the level is saved, the event reported, the panel
     // refreshed and the wallet saved. At the highest level, or without the coins, nothing happens.

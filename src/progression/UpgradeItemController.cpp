@@ -1,6 +1,12 @@
 #include "progression/UpgradeItemController.h"
 
+#include <string>
+
+#include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/TextLabel.h"
+#include "progression/BoostsController.h"
 #include "progression/CurrencyController.h"
 
 void UpgradeItemController::SetLevel(int newLevel) {
@@ -9,11 +15,16 @@ void UpgradeItemController::SetLevel(int newLevel) {
 }
 
 void UpgradeItemController::UpdateLevel() {
-    // TODO(boosts): pips coloured bc->onColor below the level and bc->offColor from it, and the price text,
-    // once the interface elements exist.
-    const int steps = prices ? static_cast<int>(prices->size()) : 0;
-    showsMaximum = level >= steps;
-    canUpgrade = !showsMaximum && CurrencyController::cc().Coins() >= (*prices)[level];
-    if (upgradeButtonObject) upgradeButtonObject->SetActive(!showsMaximum);
-    if (maxText) maxText->SetActive(showsMaximum);
+    for (size_t i = 0; i < images.size(); ++i)
+        if (bc) images[i]->color = static_cast<int>(i) < level ? bc->onColor : bc->offColor;
+    // The top is where the price table ends; the pips (six, like the prices) only show the level.
+    const bool atTheTop = !prices || level >= static_cast<int>(prices->size());
+    GameObject* button = upgradeButtonObject ? upgradeButtonObject
+                         : upgradeButton     ? upgradeButton->gameObject()
+                                             : nullptr;
+    if (button) button->SetActive(!atTheTop);
+    if (maxText) maxText->SetActive(atTheTop);
+    canUpgrade = !atTheTop && CurrencyController::cc().Coins() >= (*prices)[static_cast<size_t>(level)];
+    if (upgradeButton) upgradeButton->interactable = canUpgrade;
+    if (!atTheTop && priceText) priceText->text = std::to_string((*prices)[static_cast<size_t>(level)]);
 }

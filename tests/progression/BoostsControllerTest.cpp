@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "EconomyFixture.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/Scene.h"
+#include "engine/TextLabel.h"
 #include "progression/BoostsController.h"
+#include "progression/BoostsPanel.h"
 #include "progression/UpgradeItemController.h"
 #include "progression/UpgradesManager.h"
 #include "storage/SecurePrefs.h"
@@ -18,23 +26,33 @@ class BoostsTest : public EconomyTest {
   protected:
     void SetUp() override {
         EconomyTest::SetUp();
+        AddBoostTexts();
         um = scene.CreateObject("Upgrades")->AddComponent<UpgradesManager>();
-        GameObject* panel = scene.CreateObject("Boosts");
-        panel->SetActive(false);
-        bc = panel->AddComponent<BoostsController>();
-        bc->shieldController = Row("Shield");
-        bc->wingsController = Row("Wings");
-        bc->snailController = Row("Snail");
-        bc->scoreController = Row("Score");
-        panel->SetActive(true);
+        GameObject* store = scene.CreateObject("Store");
+        store->AddComponent<Canvas>();
+        bc = BoostsPanel::Build(scene, store->transform);
     }
 
-    UpgradeItemController* Row(const char* name) {
-        GameObject* row = scene.CreateObject(name, &bc->transform());
-        auto* item = row->AddComponent<UpgradeItemController>();
-        item->upgradeButtonObject = scene.CreateObject("Upgrade", &row->transform);
-        item->maxText = scene.CreateObject("Max", &row->transform);
-        return item;
+    // The row labels' keys, added to the fixture's text table.
+    void AddBoostTexts() {
+        std::filesystem::path table = folder / "content" / "texts_en.json";
+        std::string json;
+        {
+            std::ifstream in(table, std::ios::binary);
+            json.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        json.pop_back();
+        for (const char* key : {"shield_boost_name", "shield_boost_desc", "wings_boost_name",
+                                "wings_boost_desc", "snail_boost_name", "snail_boost_desc",
+                                "score_boost_name", "score_boost_desc", "boost_buy_max_text"})
+            json += std::string(",\"") + key + "\":\"" + key + "\"";
+        std::ofstream(table, std::ios::binary) << json << "}";
+        Texts::Reset();
+        Texts::SetDeviceLanguage("English");
+    }
+
+    static bool ShowsMaximum(const UpgradeItemController* row) {
+        return row->maxText->activeSelf() && !row->upgradeButton->gameObject()->activeSelf();
     }
 
     void SetCoins(int coins) {
@@ -92,9 +110,8 @@ TEST_F(BoostsTest, SixPurchasesAtTheListedPricesThenNothingMore) {
         }
         EXPECT_EQ(k.seconds(*um), k.secondsAtTheTop) << k.name;
         if (UpgradeItemController* row = k.row(*bc)) {
-            EXPECT_TRUE(row->ShowsMaximum()) << k.name;
-            EXPECT_FALSE(row->upgradeButtonObject->activeSelf()) << k.name;
-            EXPECT_TRUE(row->maxText->activeSelf()) << k.name;
+            EXPECT_TRUE(ShowsMaximum(row)) << k.name;
+            for (const Image* pip : row->images) EXPECT_EQ(pip->color, bc->onColor) << k.name;
         }
 
         SetCoins(1'000'000);
@@ -111,10 +128,13 @@ TEST_F(BoostsTest, SixPurchasesAtTheListedPricesThenNothingMore) {
 }
 
 TEST_F(BoostsTest, TheFirstShieldLevelNeedsTwoHundredCoins) {
+    UpgradeItemController* row = bc->shieldController;
     SetCoins(199);
-    EXPECT_FALSE(bc->shieldController->CanUpgrade());
-    EXPECT_TRUE(bc->shieldController->upgradeButtonObject->activeSelf());
-    EXPECT_FALSE(bc->shieldController->maxText->activeSelf());
+    EXPECT_EQ(row->priceText->text, "200");
+    EXPECT_FALSE(row->upgradeButton->interactable);
+    EXPECT_TRUE(row->upgradeButton->gameObject()->activeSelf());
+    EXPECT_FALSE(row->maxText->activeSelf());
+    row->upgradeButton->Click();
     bc->UpgradeShield();
     EXPECT_EQ(um->ShieldLevel(), 0);
     EXPECT_EQ(CurrencyController::cc().Coins(), 199);
@@ -123,31 +143,45 @@ TEST_F(BoostsTest, TheFirstShieldLevelNeedsTwoHundredCoins) {
     EXPECT_FALSE(SecurePrefs::HasKey(CurrencyController::CURRENCIES));
 
     SetCoins(200);
-    EXPECT_TRUE(bc->shieldController->CanUpgrade());
-    bc->UpgradeShield();
+    EXPECT_TRUE(row->upgradeButton->interactable);
+    row->upgradeButton->Click();
     EXPECT_EQ(um->ShieldLevel(), 1);
     EXPECT_EQ(SecurePrefs::GetString("UPGRADES"), R"({"SH":"1","W":"0","H":"0","SN":"0","SC":"0",})");
     EXPECT_EQ(SecurePrefs::GetString(CurrencyController::CURRENCIES),
               R"({"COINS":"0","GEMS":"5","SCORE_BOOSTS":"0","HEAD_STARTS":"0"})")
         << "the wallet is saved after the purchase";
-    EXPECT_FALSE(bc->shieldController->CanUpgrade()) << "the row was refreshed: 700 coins for level 2";
+    EXPECT_EQ(row->priceText->text, "700");
+    EXPECT_FALSE(row->upgradeButton->interactable);
+    EXPECT_EQ(row->images[0]->color, bc->onColor);
+    EXPECT_EQ(row->images[1]->color, bc->offColor);
+}
+
+TEST_F(BoostsTest, EachRowsButtonBuysItsOwnPowerUp) {
+    SetCoins(500);
+    bc->wingsController->upgradeButton->Click();
+    bc->snailController->upgradeButton->Click();
+    bc->scoreController->upgradeButton->Click();
+    EXPECT_EQ(um->ShieldLevel(), 0);
+    EXPECT_EQ(um->WingsLevel(), 1);
+    EXPECT_EQ(um->SnailLevel(), 1);
+    EXPECT_EQ(um->ScoreLevel(), 0) << "100 coins were left, the score doubler's first level costs 200";
+    EXPECT_EQ(CurrencyController::cc().Coins(), 100);
 }
 
 TEST_F(BoostsTest, RowsShowTheStoredLevelsWhenThePanelIsCreated) {
     SecurePrefs::SetString("UPGRADES", R"({"SH":"6","W":"2","H":"0","SN":"1","SC":"3",})");
-    Scene store;
-    um = store.CreateObject("Upgrades")->AddComponent<UpgradesManager>();
-    GameObject* panel = store.CreateObject("Boosts");
-    panel->SetActive(false);
-    auto* fresh = panel->AddComponent<BoostsController>();
-    fresh->shieldController =
-        store.CreateObject("Shield", &panel->transform)->AddComponent<UpgradeItemController>();
-    fresh->wingsController =
-        store.CreateObject("Wings", &panel->transform)->AddComponent<UpgradeItemController>();
-    panel->SetActive(true);
+    Scene shop;
+    um = shop.CreateObject("Upgrades")->AddComponent<UpgradesManager>();
+    GameObject* store = shop.CreateObject("Store");
+    store->AddComponent<Canvas>();
+    BoostsController* fresh = BoostsPanel::Build(shop, store->transform);
     EXPECT_EQ(fresh->shieldController->Level(), 6);
-    EXPECT_TRUE(fresh->shieldController->ShowsMaximum());
+    EXPECT_TRUE(ShowsMaximum(fresh->shieldController));
+    EXPECT_EQ(fresh->shieldController->maxText->GetComponent<TextLabel>()->text, "boost_buy_max_text");
     EXPECT_EQ(fresh->wingsController->Level(), 2);
+    EXPECT_EQ(fresh->wingsController->priceText->text, "2500");
+    EXPECT_EQ(fresh->snailController->priceText->text, "700");
+    EXPECT_EQ(fresh->scoreController->priceText->text, "8500");
     EXPECT_EQ(fresh->wingsController->bc, fresh);
     EXPECT_EQ(fresh->wingsController->prices, &BoostsController::wingsUpgradePrices);
 }

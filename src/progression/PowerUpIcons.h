@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of the power-up column, drawn by code: one icon per power-up on a disc of its colour, and
-// the ring that drains around it.
+// The pictures of the power-ups, drawn by code for the power-up column and the boosts panel: one icon per
+// power-up on a disc of its colour, and the ring that drains around an active one.
 #include <memory>
 
 #include "engine/Math.h"

@@ -1,4 +1,4 @@
-#include "collectibles/PowerUpIcons.h"
+#include "progression/PowerUpIcons.h"
 
 #include <vector>
 
