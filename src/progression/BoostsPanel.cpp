@@ -55,10 +55,10 @@ UpgradeItemController* Row(Scene& scene, Transform& panel, BoostsController* bc,
     auto* icon = Element<Image>(scene, row, "Icon", {0, 0.5f}, {30, 0}, {170, 170});
     icon->sprite = PowerUpIcons::Icon(spec.kind);
     icon->raycastTarget = false;
-    Label(scene, row, "Name", spec.title, {0, 1}, {230, -20}, {440, 70}, 52)->bold = true;
-    Label(scene, row, "Description", spec.description, {0, 1}, {230, -90}, {440, 60}, 32);
+    Label(scene, row, "Name", spec.title, {0, 1}, {230, -15}, {440, 60}, 48)->bold = true;
+    Label(scene, row, "Description", spec.description, {0, 1}, {230, -75}, {440, 100}, 28);
     for (int i = 0; i < BoostsPanel::PIPS; ++i) {
-        auto* pip = Element<Image>(scene, row, "Pip", {0, 0}, {230.0f + i * 72.0f, 28}, {58, 24});
+        auto* pip = Element<Image>(scene, row, "Pip", {0, 0}, {230.0f + i * 72.0f, 20}, {58, 24});
         pip->raycastTarget = false;
         item->images.push_back(pip);
     }
