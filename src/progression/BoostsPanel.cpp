@@ -14,7 +14,7 @@
 
 namespace {
 
-struct RowSpec {
+struct BoostRow {
     const char* name;
     PowerUpKind kind;
     const char* title;  // Texts properties
@@ -43,20 +43,20 @@ TextLabel* Label(Scene& scene, Transform& parent, const char* name, const char* 
     return label;
 }
 
-UpgradeItemController* Row(Scene& scene, Transform& panel, BoostsController* bc, const RowSpec& spec,
+UpgradeItemController* Row(Scene& scene, Transform& panel, BoostsController* bc, const BoostRow& boost,
                            int index) {
     const float y = -BoostsPanel::ROW_GAP - index * (BoostsPanel::ROW_HEIGHT + BoostsPanel::ROW_GAP);
-    auto* frame = Element<Image>(scene, panel, spec.name, {0.5f, 1}, {0, y},
+    auto* frame = Element<Image>(scene, panel, boost.name, {0.5f, 1}, {0, y},
                                  {BoostsPanel::ROW_WIDTH, BoostsPanel::ROW_HEIGHT});
     frame->color = Color(0, 0, 0, 0.35f);
     Transform& row = frame->transform();
     auto* item = row.gameObject()->AddComponent<UpgradeItemController>();
 
     auto* icon = Element<Image>(scene, row, "Icon", {0, 0.5f}, {30, 0}, {170, 170});
-    icon->sprite = PowerUpIcons::Icon(spec.kind);
+    icon->sprite = PowerUpIcons::Icon(boost.kind);
     icon->raycastTarget = false;
-    Label(scene, row, "Name", spec.title, {0, 1}, {230, -15}, {440, 60}, 48)->bold = true;
-    Label(scene, row, "Description", spec.description, {0, 1}, {230, -75}, {440, 100}, 28);
+    Label(scene, row, "Name", boost.title, {0, 1}, {230, -15}, {440, 60}, 48)->bold = true;
+    Label(scene, row, "Description", boost.description, {0, 1}, {230, -75}, {440, 100}, 28);
     for (int i = 0; i < BoostsPanel::PIPS; ++i) {
         auto* pip = Element<Image>(scene, row, "Pip", {0, 0}, {230.0f + i * 72.0f, 20}, {58, 24});
         pip->raycastTarget = false;
@@ -66,7 +66,7 @@ UpgradeItemController* Row(Scene& scene, Transform& panel, BoostsController* bc,
     auto* face = Element<Image>(scene, row, "Upgrade", {1, 0.5f}, {-30, 0}, {230, 120});
     face->color = Color::FromBytes(60, 170, 80);
     item->upgradeButton = face->gameObject()->AddComponent<Button>();
-    item->upgradeButton->AddListener([bc, upgrade = spec.upgrade] { (bc->*upgrade)(); });
+    item->upgradeButton->AddListener([bc, upgrade = boost.upgrade] { (bc->*upgrade)(); });
     item->priceText = Label(scene, face->transform(), "Price", nullptr, {0.5f, 0.5f}, {0, 0}, {210, 100}, 48);
     item->priceText->bold = true;
     item->maxText =
@@ -83,7 +83,7 @@ BoostsController* BoostsPanel::Build(Scene& scene, Transform& parent) {
     auto* area = root->AddComponent<UiElement>();
     area->fill = UiFill::Parent;
     auto* bc = root->AddComponent<BoostsController>();
-    const RowSpec rows[] = {
+    const BoostRow rows[] = {
         {"Shield", PowerUpKind::SHIELD, "BoostNameShield", "BoostDeskShield",
          &BoostsController::UpgradeShield},
         {"Wings", PowerUpKind::WINGS, "BoostNameWings", "BoostDescWings", &BoostsController::UpgradeWings},
