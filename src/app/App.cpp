@@ -1,0 +1,136 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/InputScript.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/DrawList.h"
+#include "engine/Files.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/SceneRenderer.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/sdl/SdlPlatform.h"
+
+namespace {
+
+constexpr float HEADLESS_STEP = 1.0f / 60.0f;
+
+std::string DefaultDataDir() {
+    std::string dir;
+    if (char* pref = SDL_GetPrefPath("Holdline", "holdline")) {
+        dir = pref;
+        SDL_free(pref);
+    }
+    return dir;
+}
+
+void PaceFrame(Uint64 frameStart, int targetFps) {
+    if (targetFps <= 0) return;
+    const double budget = 1.0 / targetFps;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+        double left = budget - elapsed;
+        if (left <= 0) return;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    }
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options, const SceneBuilder& build) {
+    InputScript script;
+    if (!options.inputFile.empty()) {
+        auto text = Files::ReadAllText(options.inputFile);
+        if (!text) {
+            std::cerr << "holdline: cannot read the input script " << options.inputFile << "\n";
+            return 2;
+        }
+        std::string error;
+        script = InputScript::Parse(*text, &error);
+        if (!error.empty()) {
+            std::cerr << "holdline: " << options.inputFile << ": " << error << "\n";
+            return 2;
+        }
+    }
+
+    SdlPlatform platform;
+    SdlConfig config;
+    config.headless = options.headless;
+    config.width = options.width;
+    config.height = options.height;
+    if (!platform.Init(config)) {
+        std::cerr << "holdline: " << platform.error() << "\n";
+        return 1;
+    }
+
+    std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    if (!dataDir.empty()) {
+        if (!Files::CreateDirectories(dataDir)) {
+            std::cerr << "holdline: cannot create the data folder " << dataDir << "\n";
+            return 1;
+        }
+        Files::SetDataPath(dataDir);
+    }
+    if (!options.lang.empty()) Application::SetSystemLocale(options.lang);
+    if (options.seed) Random::Seed(*options.seed);
+    // Headless frames are not paced, so their wall time says nothing: they last 1/60 s unless told.
+    Time::SetFixedStep(options.fixedDt > 0 ? options.fixedDt : options.headless ? HEADLESS_STEP : 0.0f);
+    Screen::SetSleepTimeout(Screen::NEVER_SLEEP);
+
+    AppContext context;
+    context.options = options;
+    // Placeholders, so these two come first whatever the builder adds; filled in at exit.
+    context.report.Set("frames", 0);
+    context.report.Set("size", std::vector<double>{static_cast<double>(options.width), static_cast<double>(options.height)});
+    auto scene = std::make_unique<Scene>();
+    build(*scene, context);
+
+    SceneRenderer sceneRenderer;
+    DrawList drawList;
+    int status = 0;
+    Uint64 previous = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        platform.PumpEvents();
+        const long long frame = Time::frameCount() + 1;
+        script.Apply(frame, platform.pixelScale());
+        scene->Step(static_cast<float>(static_cast<double>(frameStart - previous) / frequency));
+        previous = frameStart;
+        const bool last = Application::quitRequested() || (options.frames > 0 && frame >= options.frames);
+        if (!options.headless || (last && !options.screenshot.empty())) {
+            sceneRenderer.Build(*scene, drawList);
+            platform.Render(drawList);
+            if (last && !options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot)) status = 1;
+            platform.Present();
+        }
+        if (last) break;
+        if (!options.headless) PaceFrame(frameStart, Time::targetFrameRate());
+    }
+
+    int w = 0, h = 0;
+    SDL_GetWindowSize(platform.window(), &w, &h);
+    context.report.Set("frames", static_cast<std::int64_t>(Time::frameCount()));
+    context.report.Set("size", std::vector<double>{static_cast<double>(w), static_cast<double>(h)});
+    context.report.Set("screen", std::vector<double>{static_cast<double>(Screen::width()), static_cast<double>(Screen::height())});
+    Rect v = Screen::viewport();
+    context.report.Set("viewport", std::vector<double>{v.x, v.y, v.width, v.height});
+    if (!options.reportPath.empty()) {
+        context.report.Collect();
+        if (!context.report.Write(options.reportPath)) {
+            std::cerr << "holdline: cannot write the report " << options.reportPath << "\n";
+            status = 1;
+        }
+    }
+    scene.reset();  // its audio sources stop their voices while the mixer still exists
+    platform.Shutdown();
+    return status;
+}

@@ -1,0 +1,153 @@
+#include "app/AppOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace {
+
+bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
+    if (errno == ERANGE || v > static_cast<unsigned long long>(max) || static_cast<long long>(v) < min) return false;
+    out = static_cast<long long>(v);
+    return true;
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    float v = std::strtof(s.c_str(), &end);
+    if (errno == ERANGE || end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+std::string AppUsage() {
+    return "Usage: holdline [options]\n"
+           "  --headless         run without a display or sound card (offscreen video, dummy audio)\n"
+           "  --frames N         quit after N frames\n"
+           "  --fixed-dt S       every frame lasts S seconds of game time (0 < S <= 1; headless: 1/60)\n"
+           "  --seed N           seed of the shared random generator (0 ... 2^64-1)\n"
+           "  --data-dir DIR     folder for the settings and records (default: the per-user preference folder)\n"
+           "  --size WxH         window size in pixels (default 540x960; 64 to 8192 each)\n"
+           "  --lang en|de       language of the texts (default: the device's language)\n"
+           "  --screenshot PATH  write the last frame as a PNG\n"
+           "  --input FILE       play an input script (see README)\n"
+           "  --report PATH      write a JSON report of the run at exit\n"
+           "  --help             show this help\n";
+}
+
+OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
+    OptionsResult r;
+    AppOptions& o = r.options;
+    using Setter = std::function<std::string(const std::string&)>;  // returns an error, or ""
+    const std::map<std::string, Setter> withValue = {
+        {"--frames",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!ParseInt(v, 1, 1'000'000'000, n)) return std::string("--frames needs a whole number of at least 1");
+             o.frames = static_cast<int>(n);
+             return std::string();
+         }},
+        {"--fixed-dt",
+         [&](const std::string& v) {
+             float s = 0;
+             if (!ParseFloat(v, s) || s <= 0 || s > 1) return std::string("--fixed-dt needs seconds above 0, at most 1");
+             o.fixedDt = s;
+             return std::string();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             errno = 0;
+             if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)
+                 return std::string("--seed needs a whole number from 0 to 18446744073709551615");
+             unsigned long long n = std::strtoull(v.c_str(), nullptr, 10);
+             if (errno == ERANGE) return std::string("--seed needs a whole number from 0 to 18446744073709551615");
+             o.seed = n;
+             return std::string();
+         }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             if (v.empty()) return std::string("--data-dir needs a folder");
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--size",
+         [&](const std::string& v) {
+             size_t x = v.find('x');
+             long long w = 0, h = 0;
+             if (x == std::string::npos || !ParseInt(v.substr(0, x), 64, 8192, w) ||
+                 !ParseInt(v.substr(x + 1), 64, 8192, h))
+                 return std::string("--size needs WIDTHxHEIGHT in pixels, each from 64 to 8192, like 540x960");
+             o.width = static_cast<int>(w);
+             o.height = static_cast<int>(h);
+             return std::string();
+         }},
+        {"--lang",
+         [&](const std::string& v) {
+             if (v != "en" && v != "de") return std::string("--lang needs en or de");
+             o.lang = v;
+             return std::string();
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             if (v.empty()) return std::string("--screenshot needs a file name");
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--input",
+         [&](const std::string& v) {
+             if (v.empty()) return std::string("--input needs a file name");
+             o.inputFile = v;
+             return std::string();
+         }},
+        {"--report",
+         [&](const std::string& v) {
+             if (v.empty()) return std::string("--report needs a file name");
+             o.reportPath = v;
+             return std::string();
+         }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        if (name == "--headless" || name == "--help" || name == "-h") {
+            if (inlineValue) {
+                r.error = name + " takes no value";
+                return r;
+            }
+            (name == "--headless" ? o.headless : o.help) = true;
+            continue;
+        }
+        auto it = withValue.find(name);
+        if (it == withValue.end()) {
+            r.error = "unknown option " + args[i];
+            return r;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                r.error = name + " needs a value";
+                return r;
+            }
+            value = args[++i];
+        }
+        r.error = it->second(value);
+        if (!r.error.empty()) {
+            r.error += " (got \"" + value + "\")";
+            return r;
+        }
+    }
+    return r;
+}

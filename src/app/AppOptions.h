@@ -1,0 +1,31 @@
+#pragma once
+// The holdline command line. Every option takes its value as the next argument or after '=':
+// "--frames 60" and "--frames=60" are the same.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    int frames = 0;        // 0: run until quit
+    float fixedDt = 0;     // seconds per frame; 0: the measured frame time
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;   // "": SDL's per-user preference folder
+    int width = 540, height = 960;
+    std::string lang;      // "en", "de" or "": the device's language
+    std::string screenshot;
+    std::string inputFile;
+    std::string reportPath;
+    bool help = false;
+};
+
+struct OptionsResult {
+    AppOptions options;
+    std::string error;  // empty when the command line is good
+    bool ok() const { return error.empty(); }
+};
+
+// `args` without the program name.
+OptionsResult ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();

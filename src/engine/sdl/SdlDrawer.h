@@ -1,0 +1,45 @@
+#pragma once
+// Issues a draw list on an SDL renderer: each CPU texture is uploaded once and again only when its version
+// changes (rows flipped, since SDL counts them from the top); textures that are gone, or were not drawn for
+// a while, are released. Triangles go out with SDL_RenderGeometry, text through SdlText.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/sdl/SdlText.h"
+
+class SdlDrawer {
+public:
+    SdlDrawer(SDL_Renderer* renderer, FontFiles fonts);
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+    ~SdlDrawer();
+
+    // Draws into `viewport` (the letter-boxed screen, in output pixels) after filling the bars black.
+    void Draw(const DrawList& list, const SDL_Rect& viewport);
+    size_t cachedTextures() const { return textures_.size(); }
+    SdlText& text() { return text_; }
+
+private:
+    struct Uploaded {
+        std::weak_ptr<const Texture> source;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
+    void Forget();
+
+    SDL_Renderer* renderer_;
+    SdlText text_;
+    std::unordered_map<const Texture*, Uploaded> textures_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Color32> staging_;
+    std::uint64_t frame_ = 0;
+};

@@ -1,0 +1,145 @@
+#include "engine/sdl/SdlText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Debug.h"
+
+namespace {
+
+constexpr std::uint64_t FORGET_AFTER_FRAMES = 120;
+
+std::uint64_t Hash(std::string_view text, int a, int b, int c, bool d) {
+    std::uint64_t h = 1469598103934665603ULL;
+    auto mix = [&](unsigned char byte) { h = (h ^ byte) * 1099511628211ULL; };
+    for (char ch : text) mix(static_cast<unsigned char>(ch));
+    for (int v : {a, b, c, d ? 1 : 0})
+        for (int i = 0; i < 4; ++i) mix(static_cast<unsigned char>(static_cast<unsigned>(v) >> (8 * i)));
+    return h;
+}
+
+int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+
+SDL_Vertex Vertex(Vector2 screen, float screenHeight, SDL_Color c, float u, float v) {
+    return {{screen.x, screenHeight - screen.y}, c, {u, v}};
+}
+
+}  // namespace
+
+SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {}
+
+SdlText::~SdlText() {
+    for (auto& [key, r] : cache_)
+        if (r.texture) SDL_DestroyTexture(r.texture);
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* SdlText::Font(int pixelSize, bool bold) {
+    auto key = std::make_pair(pixelSize, bold);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    const std::string& file = bold ? files_.bold : files_.regular;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) Debug::LogError("Could not open the font " + file + ": " + TTF_GetError());
+    fonts_[key] = font;
+    return font;
+}
+
+const SdlText::Rendered* SdlText::Render(const DrawText& t, int pixelSize, int wrapWidth, int align) {
+    const std::uint64_t key = Hash(t.text, pixelSize, wrapWidth, align, t.bold);
+    auto it = cache_.find(key);
+    if (it != cache_.end() && it->second.text == t.text && it->second.pixelSize == pixelSize &&
+        it->second.wrapWidth == wrapWidth && it->second.align == align && it->second.bold == t.bold) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = Font(pixelSize, t.bold);
+    if (!font) return nullptr;
+    static constexpr int ALIGN[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, ALIGN[align]);
+    std::string text(t.text);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(wrapWidth));
+    if (!surface) return nullptr;
+    Rendered r;
+    r.text = std::move(text);
+    r.pixelSize = pixelSize;
+    r.wrapWidth = wrapWidth;
+    r.align = align;
+    r.bold = t.bold;
+    r.width = surface->w;
+    r.height = surface->h;
+    r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!r.texture) return nullptr;
+    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+    r.lastUsed = frame_;
+    if (it != cache_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        it->second = std::move(r);
+        return &it->second;
+    }
+    return &cache_.emplace(key, std::move(r)).first->second;
+}
+
+void SdlText::Draw(const DrawText& t, float screenHeight) {
+    const float sx = t.toScreen.ScaleX(), sy = t.toScreen.ScaleY();
+    if (sx <= 0 || sy <= 0) return;
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(t.fontSize * sy)), 4, 512);
+    const int wrapWidth = t.wrap ? std::max(1, static_cast<int>(std::lround(t.rect.width * sx))) : 0;
+    const int column = Column(t.alignment), row = Row(t.alignment);
+    TTF_Font* font = Font(pixelSize, t.bold);
+    if (!font) return;
+
+    const Rendered* r = t.text.empty() ? nullptr : Render(t, pixelSize, wrapWidth, column);
+    const float w = r ? static_cast<float>(r->width) / sx : 0.0f;
+    const float h = (r ? static_cast<float>(r->height) : static_cast<float>(TTF_FontHeight(font))) / sy;
+    const Rect& box = t.rect;
+    float x0 = box.x + (column == 0 ? 0.0f : column == 1 ? (box.width - w) * 0.5f : box.width - w);
+    float y0 = row == 0 ? box.y + box.height - h : row == 1 ? box.y + (box.height - h) * 0.5f : box.y;
+
+    Affine2 m = t.toScreen;
+    const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && m.d > 0;
+    if (upright) {
+        // Whole pixels keep the glyphs sharp.
+        Vector2 corner = m * Vector2{x0, y0 + h};
+        m.tx += std::round(corner.x) - corner.x;
+        m.ty += std::round(corner.y) - corner.y;
+    }
+    const SDL_Color c{t.color.r, t.color.g, t.color.b, t.color.a};
+    static const int QUAD[6] = {0, 1, 2, 0, 2, 3};
+    if (r) {
+        SDL_Vertex v[4] = {Vertex(m * Vector2{x0, y0}, screenHeight, c, 0, 1),
+                           Vertex(m * Vector2{x0 + w, y0}, screenHeight, c, 1, 1),
+                           Vertex(m * Vector2{x0 + w, y0 + h}, screenHeight, c, 1, 0),
+                           Vertex(m * Vector2{x0, y0 + h}, screenHeight, c, 0, 0)};
+        SDL_RenderGeometry(renderer_, r->texture, v, 4, QUAD, 6);
+    }
+    if (t.caret) {
+        std::string_view last = t.text.substr(t.text.rfind('\n') == std::string_view::npos ? 0 : t.text.rfind('\n') + 1);
+        int lw = 0, lh = 0;
+        TTF_SizeUTF8(font, std::string(last).c_str(), &lw, &lh);
+        float lineW = static_cast<float>(lw) / sx, lineH = static_cast<float>(TTF_FontHeight(font)) / sy;
+        float end = column == 0 ? lineW : column == 1 ? (w + lineW) * 0.5f : w;
+        float cx = x0 + end + 1.0f / sx, cw = std::max(2.0f, pixelSize / 14.0f) / sx;
+        SDL_Vertex v[4] = {Vertex(m * Vector2{cx, y0}, screenHeight, c, 0, 0),
+                           Vertex(m * Vector2{cx + cw, y0}, screenHeight, c, 0, 0),
+                           Vertex(m * Vector2{cx + cw, y0 + lineH}, screenHeight, c, 0, 0),
+                           Vertex(m * Vector2{cx, y0 + lineH}, screenHeight, c, 0, 0)};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, QUAD, 6);
+    }
+}
+
+void SdlText::EndFrame() {
+    ++frame_;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > FORGET_AFTER_FRAMES) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
