@@ -95,7 +95,7 @@ std::shared_ptr<Sprite> RoundedBox(int w, int h, int radius, Color fill, const c
     return Sprite::Create(t);
 }
 
-void Interface(Scene& scene, const std::shared_ptr<AudioClip>& blip, AudioSource* audio) {
+void Interface(Scene& scene, AppContext& context, const std::shared_ptr<AudioClip>& blip, AudioSource* audio) {
     auto* canvas = scene.CreateObject("canvas")->AddComponent<Canvas>();
     Transform* root = &canvas->transform();
 
@@ -155,6 +155,7 @@ void Interface(Scene& scene, const std::shared_ptr<AudioClip>& blip, AudioSource
         count->text = "Pressed " + std::to_string(*presses) + (*presses == 1 ? " time" : " times");
         audio->PlayOneShot(blip, 0.8f);
     });
+    context.report.AddProvider([presses](Report& r) { r.Set("presses", *presses); });
 
     // A name field.
     auto* field = UiObject<Image>(scene, "name field", root, {0.5f, 0.5f}, {700, 110}, {0, -800});
@@ -244,7 +245,7 @@ void BuildDemoScene(Scene& scene, AppContext& context) {
     music->volume = 0.5f;
     music->playOnAwake = true;
     auto* effects = audioObject->AddComponent<AudioSource>();
-    Interface(scene, AudioSynth::Chime("press", {880, 1320}, 0.06f, 0.35f), effects);
+    Interface(scene, context, AudioSynth::Chime("press", {880, 1320}, 0.06f, 0.35f), effects);
 
     context.report.Set("scene", "demo");
 }

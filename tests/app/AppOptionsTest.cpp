@@ -1,0 +1,72 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(AppOptionsTest, EveryOptionIsRead) {
+    OptionsResult r = ParseAppOptions({"--headless", "--frames", "60", "--fixed-dt=0.02", "--seed",
+                                       "18446744073709551615", "--data-dir", "/tmp/hl", "--size", "800x600",
+                                       "--lang", "de", "--screenshot", "a.png", "--input=in.txt", "--report",
+                                       "r.json"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    const AppOptions& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 60);
+    EXPECT_FLOAT_EQ(o.fixedDt, 0.02f);
+    ASSERT_TRUE(o.seed.has_value());
+    EXPECT_EQ(*o.seed, 18446744073709551615ULL);
+    EXPECT_EQ(o.dataDir, "/tmp/hl");
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(o.lang, "de");
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.inputFile, "in.txt");
+    EXPECT_EQ(o.reportPath, "r.json");
+    EXPECT_FALSE(o.help);
+
+    OptionsResult none = ParseAppOptions({});
+    ASSERT_TRUE(none.ok());
+    EXPECT_EQ(none.options.width, 540);
+    EXPECT_EQ(none.options.height, 960);
+    EXPECT_EQ(none.options.frames, 0);
+    EXPECT_FALSE(none.options.seed.has_value());
+    EXPECT_TRUE(ParseAppOptions({"--help"}).options.help);
+}
+
+TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;  // a fragment of the error
+    };
+    const std::vector<Case> cases = {
+        {{"--fly"}, "unknown option --fly"},
+        {{"frames"}, "unknown option frames"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "at least 1"},
+        {{"--frames", "-3"}, "at least 1"},
+        {{"--frames", "12x"}, "(got \"12x\")"},
+        {{"--fixed-dt", "0"}, "--fixed-dt needs seconds above 0"},
+        {{"--fixed-dt", "2"}, "at most 1"},
+        {{"--fixed-dt", "abc"}, "--fixed-dt"},
+        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--size", "540"}, "WIDTHxHEIGHT"},
+        {{"--size", "10x10"}, "from 64 to 8192"},
+        {{"--size", "540x960x3"}, "--size"},
+        {{"--lang", "fr"}, "en or de"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--report"}, "--report needs a value"},
+    };
+    for (const Case& c : cases) {
+        OptionsResult r = ParseAppOptions(c.args);
+        EXPECT_FALSE(r.ok()) << c.args[0];
+        EXPECT_NE(r.error.find(c.message), std::string::npos) << "got: " << r.error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Runs the built holdline program the way a person or a script would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+Outcome RunHoldline(const std::string& arguments) {
+    Outcome o;
+    std::string command = std::string(HOLDLINE_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return o;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, pipe)) o.output.append(buf, n);
+    int raw = pclose(pipe);
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return o;
+}
+
+class HoldlineProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("holdline-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+    std::filesystem::path dir;
+};
+
+TEST_F(HoldlineProgramTest, OptionErrorsExitWithTwoAndSayWhy) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"--bogus", "unknown option --bogus"},
+        {"--frames", "--frames needs a value"},
+        {"--frames zero", "--frames needs a whole number"},
+        {"--size 100", "--size needs WIDTHxHEIGHT"},
+        {"--lang fr", "--lang needs en or de"},
+        {"--fixed-dt -1", "--fixed-dt needs seconds"},
+        {"--headless --frames 1 --input /nonexistent/script.txt", "cannot read the input script"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = RunHoldline(c.arguments);
+        EXPECT_EQ(o.status, 2) << c.arguments << "\n" << o.output;
+        EXPECT_NE(o.output.find(c.message), std::string::npos) << c.arguments << "\n" << o.output;
+    }
+    std::ofstream(Path("bad.txt")) << "1 down 10 10\n2 wiggle\n";
+    Outcome bad = RunHoldline("--headless --frames 1 --input " + Path("bad.txt"));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("line 2: unknown event \"wiggle\""), std::string::npos) << bad.output;
+
+    Outcome help = RunHoldline("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--headless", "--frames", "--fixed-dt", "--seed", "--data-dir", "--size", "--lang",
+                               "--screenshot", "--input", "--report", "--help"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+}
+
+TEST_F(HoldlineProgramTest, HeadlessRunWritesAScreenshotAndAReport) {
+    // Tap the demo's button: its centre is 200 pixels below the middle of a 540 x 960 window.
+    std::ofstream(Path("tap.txt")) << "# tap the button\n10 down 270 760\n12 up\n";
+    Outcome o = RunHoldline("--headless --frames 30 --seed 5 --lang de --data-dir " + Path("data") + " --screenshot " +
+                    Path("shot.png") + " --report " + Path("report.json") + " --input " + Path("tap.txt"));
+    ASSERT_EQ(o.status, 0) << o.output;
+
+    auto report = Files::ReadAllText(Path("report.json"));
+    ASSERT_TRUE(report);
+    auto parsed = Json::Parse(*report);
+    ASSERT_TRUE(parsed) << *report;
+    EXPECT_EQ(parsed.value["frames"].AsInt(), 30);
+    ASSERT_EQ(parsed.value["size"].Items().size(), 2u);
+    EXPECT_EQ(parsed.value["size"].Items()[0].AsInt(), 540);
+    EXPECT_EQ(parsed.value["size"].Items()[1].AsInt(), 960);
+    EXPECT_EQ(parsed.value["presses"].AsInt(), 1) << *report;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "data"));
+
+    // A PNG, portrait, of the window's size: the signature, then the IHDR chunk's width and height.
+    std::ifstream png(Path("shot.png"), std::ios::binary);
+    std::vector<unsigned char> head(24);
+    png.read(reinterpret_cast<char*>(head.data()), 24);
+    ASSERT_EQ(png.gcount(), 24);
+    EXPECT_EQ(std::vector<unsigned char>(head.begin(), head.begin() + 8),
+              (std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    EXPECT_EQ(be32(16), 540);
+    EXPECT_EQ(be32(20), 960);
+}
+
+TEST_F(HoldlineProgramTest, LetterBoxedWindowReportsItsScreen) {
+    Outcome o = RunHoldline("--headless --frames 2 --size 900x600 --report " + Path("report.json"));
+    ASSERT_EQ(o.status, 0) << o.output;
+    auto parsed = Json::Parse(*Files::ReadAllText(Path("report.json")));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed.value["size"].Items()[0].AsInt(), 900);
+    EXPECT_EQ(parsed.value["screen"].Items()[0].AsInt(), 338);
+    EXPECT_EQ(parsed.value["viewport"].Items()[0].AsInt(), 281);
+}
+
+}  // namespace
