@@ -11,9 +11,9 @@
 
 namespace {
 // A small picture stretched over the screen: 9:16 like the screen, so the border is even on all sides.
-constexpr int BORDER_W = 90, BORDER_H = 160;
-// Depth of the glow, in texels of that picture.
-constexpr float BORDER_DEPTH = 14.0f;
+constexpr int BORDER_W = 180, BORDER_H = 320;
+// Depth of the glow, in texels of that picture: a tenth of the screen's width.
+constexpr float BORDER_DEPTH = 18.0f;
 }  // namespace
 
 void GameOverBorderFlash::Awake() {
