@@ -6,7 +6,12 @@
 
 namespace {
 constexpr std::uint64_t FORGET_AFTER_FRAMES = 300;
-}
+// SDL's software renderer maps textures through whole texel coordinates at the corners, which goes wrong
+// for pictures only a few texels across; those are uploaded enlarged (each texel repeated), which the
+// normalised texture coordinates do not notice.
+constexpr int MIN_UPLOAD_SIZE = 16;
+int Enlargement(int size) { return size >= MIN_UPLOAD_SIZE ? 1 : (MIN_UPLOAD_SIZE + std::max(size, 1) - 1) / std::max(size, 1); }
+}  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), text_(renderer, std::move(fonts)) {}
 
@@ -27,7 +32,8 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<const Texture>& texture
     if (!same || u.width != t->width() || u.height != t->height()) {
         if (u.texture) SDL_DestroyTexture(u.texture);
         u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                      std::max(t->width(), 1), std::max(t->height(), 1));
+                                      std::max(t->width(), 1) * Enlargement(t->width()),
+                                      std::max(t->height(), 1) * Enlargement(t->height()));
         if (!u.texture) {
             Debug::LogError(std::string("Could not create a texture: ") + SDL_GetError());
             textures_.erase(t);
@@ -39,12 +45,21 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<const Texture>& texture
         u.height = t->height();
     }
     const int w = t->width(), h = t->height();
-    staging_.resize(static_cast<size_t>(w) * h);
     const auto& texels = t->texels();
-    for (int y = 0; y < h; ++y)
-        std::copy_n(texels.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
-                    staging_.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
-    if (w > 0 && h > 0) SDL_UpdateTexture(u.texture, nullptr, staging_.data(), w * 4);
+    const int kx = Enlargement(w), ky = Enlargement(h);
+    if (kx == 1 && ky == 1) {
+        staging_.resize(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(texels.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                        staging_.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
+    } else {
+        const int W = w * kx, H = h * ky;
+        staging_.resize(static_cast<size_t>(W) * H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                staging_[static_cast<size_t>(y) * W + x] = texels[static_cast<size_t>(h - 1 - y / ky) * w + x / kx];
+    }
+    if (w > 0 && h > 0) SDL_UpdateTexture(u.texture, nullptr, staging_.data(), w * kx * 4);
     u.version = t->version();
     u.lastUsed = frame_;
     return u.texture;

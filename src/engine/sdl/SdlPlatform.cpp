@@ -223,6 +223,12 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) {
     return ok;
 }
 
+bool SdlPlatform::ReadFrame(std::vector<Color32>& rgba, int& width, int& height) {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+}
+
 bool SdlPlatform::OpenURL(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 void SdlPlatform::Start(const Rect& area) {

@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/DrawList.h"
 #include "engine/TextInput.h"
+#include "engine/Texture.h"
 
 class SdlDrawer;
 class SdlAudioDevice;
@@ -41,6 +43,10 @@ public:
     void Present();
     // Writes the frame drawn last (before Present) as a PNG of the whole window.
     bool SaveScreenshot(const std::string& path);
+    // The frame drawn last, whole window, top row first.
+    bool ReadFrame(std::vector<Color32>& rgba, int& width, int& height);
+    // Translates one SDL event, as PumpEvents does for each pending one.
+    void HandleEvent(const SDL_Event& e);
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -59,7 +65,6 @@ public:
 
 private:
     void UpdateScreenSize();
-    void HandleEvent(const SDL_Event& e);
     Vector2 WindowPointToScreen(float x, float y) const;
 
     SdlConfig config_;
