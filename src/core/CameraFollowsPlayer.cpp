@@ -31,6 +31,11 @@ void CameraFollowsPlayer::OnDestroy() {
     if (cfp == this) cfp = nullptr;
 }
 
+void CameraFollowsPlayer::SetBackground(Transform* background) {
+    bg = background;
+    if (bg) newBGPos = bg->position();
+}
+
 float CameraFollowsPlayer::CameraXFor(float px) const {
     if (std::fabs(px) <= noMoveArea) return 0.0f;
     return px > 0 ? moveAreaCoeff * (px - noMoveArea) : moveAreaCoeff * (px + noMoveArea);

@@ -10,7 +10,7 @@ class CameraFollowsPlayer : public Component {
     // The instance created last that still exists.
     static CameraFollowsPlayer* cfp;
 
-    Transform* bg = nullptr;  // the background; set before the component wakes
+    Transform* bg = nullptr;  // the background; set before the component wakes, or through SetBackground
     float bgMoveCoeff = 0.5f;
     bool isInGame = false;
     Vector3 newPos;    // camera position; y and z stay those at creation
@@ -21,6 +21,8 @@ class CameraFollowsPlayer : public Component {
 
     ~CameraFollowsPlayer() override;
 
+    // Sets `bg` and takes its present position as the background's rest, for a component already awake.
+    void SetBackground(Transform* background);
     // Centres camera and background and switches the pan on; called at every run start.
     void StartNewGame();
     // The camera x for a character at world x `px`.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -40,13 +42,16 @@ void GameOverBorderFlash::Update() {
 
 std::shared_ptr<Sprite> GameOverBorderFlash::BorderSprite() {
     auto tex = std::make_shared<Texture>(BORDER_W, BORDER_H, "GameOverBorder");
+    std::vector<Color32>& texels = tex->data();
     for (int y = 0; y < BORDER_H; ++y)
         for (int x = 0; x < BORDER_W; ++x) {
             const float edge =
                 static_cast<float>(std::min({x, y, BORDER_W - 1 - x, BORDER_H - 1 - y})) + 0.5f;
             const float t = std::clamp(1.0f - edge / BORDER_DEPTH, 0.0f, 1.0f);
-            tex->SetPixel(x, y, Color(1, 1, 1, t * t));
+            texels[static_cast<size_t>(y * BORDER_W + x)] = {
+                255, 255, 255, static_cast<std::uint8_t>(t * t * 255.0f + 0.5f)};
         }
+    tex->MarkChanged();
     return Sprite::Create(tex);
 }
 
@@ -59,4 +64,13 @@ GameObject* GameOverBorderFlash::CreatePanel(Scene& scene, Transform* canvas) {
     image->raycastTarget = false;  // presses go through to the game under it
     image->color = Color(1, 0, 0, 0);
     return panel;
+}
+
+GameOverBorderFlash* GameOverBorderFlash::Create(Scene& scene, Transform* canvas) {
+    GameObject* host = scene.CreateObject("GameOverBorderFlash");
+    host->SetActive(false);
+    auto* flash = host->AddComponent<GameOverBorderFlash>();
+    flash->gameOverPanel = CreatePanel(scene, canvas);
+    host->SetActive(true);
+    return flash;
 }

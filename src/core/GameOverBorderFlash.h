@@ -26,6 +26,8 @@ class GameOverBorderFlash : public Component {
     static std::shared_ptr<Sprite> BorderSprite();
     // A hidden full-screen border image under `canvas`, ready to be this component's panel.
     static GameObject* CreatePanel(Scene& scene, Transform* canvas);
+    // The flash on an object of its own with its panel under `canvas` (a screen canvas), awake and hidden.
+    static GameOverBorderFlash* Create(Scene& scene, Transform* canvas);
 
   protected:
     void Awake() override;

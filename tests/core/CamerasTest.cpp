@@ -126,6 +126,24 @@ TEST_F(CamerasTest, PanStaysOffUntilTheFirstRunAndARunStartCentresAtOnce) {
     EXPECT_TRUE(pan->isInGame);
 }
 
+TEST_F(CamerasTest, BackgroundGivenAfterWakingKeepsItsOwnHeightAndDepth) {
+    player = &run.AddPlayer(scene);
+    cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->transform.localPosition = CAMERA_REST;
+    cameraObject->AddComponent<Camera>()->orthographicSize = 8;
+    pan = cameraObject->AddComponent<CameraFollowsPlayer>();
+    background = scene.CreateObject("Background");
+    background->transform.localPosition = BG_REST;
+    pan->SetBackground(&background->transform);
+    pan->StartNewGame();
+    player->SetPosition({-4.5f, 3.8f, -1});
+    Frames(1);
+    const Vector3 bg = background->transform.position();
+    EXPECT_FLOAT_EQ(bg.x, 0.5625f);
+    EXPECT_EQ(bg.y, BG_REST.y);
+    EXPECT_EQ(bg.z, BG_REST.z);
+}
+
 TEST_F(CamerasTest, PanWaitsWhileThereIsNoPlayer) {
     background = scene.CreateObject("Background");
     cameraObject = scene.CreateObject("Main Camera");
@@ -196,13 +214,8 @@ class BorderFlashTest : public ::testing::Test {
         Time::Reset();
         Time::SetFixedStep(STEP);
         GameObject* canvas = scene.CreateObject("Canvas");
-        GameObject* host = scene.CreateObject("Flash");
-        host->SetActive(false);
-        flash = host->AddComponent<GameOverBorderFlash>();
-        panel = GameOverBorderFlash::CreatePanel(scene, &canvas->transform);
-        panel->SetActive(true);
-        flash->gameOverPanel = panel;
-        host->SetActive(true);
+        flash = GameOverBorderFlash::Create(scene, &canvas->transform);
+        panel = flash->gameOverPanel;
     }
     void TearDown() override { Time::Reset(); }
 
