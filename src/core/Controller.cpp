@@ -10,12 +10,12 @@
 #include "core/Tags.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "social/SocialCache.h"
 #include "storage/GameStats.h"
 #include "track/Game.h"
 #include "track/GameTiles.h"
-#include "track/TileGeneratorLevels.h"
 
 Controller* Controller::c = nullptr;
 
@@ -26,11 +26,12 @@ void Controller::Awake() {
     if (c && c != this) Debug::LogError("A second run controller replaces the first");
     c = this;
     Time::SetTargetFrameRate(60);
+    Screen::SetSleepTimeout(Screen::NEVER_SLEEP);
     currentState = UpdateState::InMainMenu;
     cache = gameObject()->GetComponent<Cache>();
-    gameStats = &GameStats::GetGameStats(isDemoMode);
+    GetGameStats();
     gameTiles = std::make_unique<GameTiles>(scene(), INITIAL_TILE_COUNT);
-    TalvikAnalytics::LogEvent("Game", "StartedMainMenu", gameStats->Level);
+    TalvikAnalytics::LogEvent("Game", "StartedMainMenu", GetGameStats().Level);
 }
 
 void Controller::OnDestroy() {
@@ -105,7 +106,9 @@ void Controller::AddPlayer() {
     player_ = p->Ref();
 }
 
-int Controller::ProfileLevel() const { return gameStats ? gameStats->Level : TileGeneratorLevels::FIRST; }
+GameStats& Controller::GetGameStats() const { return GameStats::GetGameStats(isDemoMode); }
+
+int Controller::ProfileLevel() const { return GetGameStats().Level; }
 
 Transform* Controller::PlayerTransform() const {
     GameObject* p = player_.get();

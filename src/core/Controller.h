@@ -47,7 +47,6 @@ class Controller : public Component {
     float distance = 0;
     int currentGameTimesContinued = 0;
     bool mustSaveDC = false;
-    GameStats* gameStats = nullptr;  // the player profile, obtained on creation
     // The challenge record of the run in progress; a new one is opened at every run start.
     std::unique_ptr<SocialCache> socialCache;
 
@@ -67,7 +66,9 @@ class Controller : public Component {
     float GetCurrentSpeed() const { return speed * speedFactor; }
     float GetSpeedFactor() const { return speedFactor; }
     Cache* GetCache() const { return cache; }
-    GameStats* GetGameStats() const { return gameStats; }
+    // The player profile, made on first use. Looked up on every call rather than kept, since the profile
+    // can be replaced (a reset of the stored settings, a test).
+    GameStats& GetGameStats() const;
     // The profile's internal level: the level of new single-player runs.
     int ProfileLevel() const;
     // The player object, or nullptr before AddPlayer.

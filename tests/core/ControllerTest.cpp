@@ -171,10 +171,12 @@ TEST_F(ControllerTest, ChallengeRunReplaysTheRecordAndANewSinglePlayerRunReplace
     gc.PlayNewSPGame();
     EXPECT_EQ(gc.gm, static_cast<GameManager*>(gc.spgm));
     EXPECT_EQ(gc.gameTiles->tiles().front()->gameObject()->tag, "TILE_0");
-    for (const TileProp* t : old)
-        if (std::find(gc.gameTiles->tiles().begin(), gc.gameTiles->tiles().end(), t) ==
-            gc.gameTiles->tiles().end())
+    const auto& now = gc.gameTiles->tiles();
+    for (const TileProp* t : old) {
+        if (std::find(now.begin(), now.end(), t) == now.end()) {
             EXPECT_FALSE(t->gameObject()->activeSelf()) << "the old run's pieces are back in the pool";
+        }
+    }
     ExpectStripStacked();
 }
 

@@ -1,0 +1,71 @@
+// The track's start-up and running costs: reading the tile content and rasterising its 53 line masks, and
+// one frame of a held run on the real content (strip, pool, adaptors, tiles checking the player), with the
+// heap allocations a warm frame makes, counted by the global operator new of this program.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "analytics/RecordingAnalyticsService.h"
+#include "analytics/TalvikAnalytics.h"
+#include "core/Controller.h"
+#include "core/GameScene.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "track/TileLibrary.h"
+
+namespace {
+std::atomic<std::int64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void BM_LoadTrackContent(benchmark::State& state) {
+    for (auto _ : state) {
+        auto content = TileContent::Load();
+        TileLibrary library(std::move(*content));
+        benchmark::DoNotOptimize(library.MaskOf("TILE_26"));
+    }
+}
+BENCHMARK(BM_LoadTrackContent)->Unit(benchmark::kMillisecond);
+
+void BM_HeldRunFrame(benchmark::State& state) {
+    Debug::Capture();
+    TalvikAnalytics::SetService(std::make_unique<RecordingAnalyticsService>());
+    Time::SetFixedStep(1.0f / 60.0f);
+    auto library = std::make_shared<const TileLibrary>(*TileContent::Load());
+    Scene scene;
+    GameSceneObjects objects = GameScene::Build(scene, library);
+    scene.Step(0);
+    objects.controller->IsMoving = true;
+    // Warm up: every tile kind and adaptor the run meets gets its copies made.
+    for (int i = 0; i < 60 * 120; ++i) scene.Step(0);
+    const std::int64_t before = allocations.load();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        scene.Step(0);
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["distance"] = objects.controller->GetDistance();
+    TalvikAnalytics::ResetService();
+    Debug::Reset();
+}
+BENCHMARK(BM_HeldRunFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,78 @@
+#include "core/GameScene.h"
+
+#include "core/Cache.h"
+#include "core/ChallengeGameManager.h"
+#include "core/Controller.h"
+#include "core/FirstGameStarter.h"
+#include "core/SinglePlayerGameManager.h"
+#include "core/Tags.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SortingLayers.h"
+#include "track/Adaptor.h"
+#include "track/TileAdaptor.h"
+#include "track/TileLibrary.h"
+
+namespace {
+
+void RegisterStandIn(Scene& scene, const std::string& name) {
+    if (scene.HasTemplate(name)) return;
+    scene.RegisterTemplate(name, [name](Scene& s) {
+        GameObject* o = s.CreateObject(name);
+        o->tag = name;
+        return o;
+    });
+}
+
+}  // namespace
+
+GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrary> library,
+                                  const GameSceneOptions& options) {
+    GameSceneObjects out;
+    SortingLayers::Set({"Background", TileLibrary::TRACK_LAYER, "Default"});
+
+    // Templates, and the originals the pool registers by their engine tags.
+    TileLibrary::RegisterTemplates(scene, library);
+    for (const std::string& tag : Cache::OwnTags()) {
+        RegisterStandIn(scene, tag);
+        scene.Instantiate(tag);
+    }
+    RegisterStandIn(scene, Tags::PLAYER);
+
+    GameObject* camera = scene.CreateObject("Main Camera");
+    camera->transform.localPosition = {0, CAMERA_Y, -10};
+    out.camera = camera->AddComponent<Camera>();
+    out.camera->orthographicSize = CAMERA_SIZE;
+
+    out.playField = scene.CreateObject("PlayField");
+    out.tiles = scene.CreateObject("Tiles", &out.playField->transform);
+    out.tiles->tag = Tags::TILES;
+
+    auto* spgm = scene.CreateObject("SinglePlayerGameManager")->AddComponent<SinglePlayerGameManager>();
+    GameObject* challengeObject = scene.CreateObject("ChallengeGameManager");
+    challengeObject->SetActive(false);
+    auto* cgm = challengeObject->AddComponent<ChallengeGameManager>();
+
+    out.gameController = scene.CreateObject("GameController");
+    out.gameController->tag = Tags::GAME_CONTROLLER;
+    out.gameController->SetActive(false);
+    out.cache = out.gameController->AddComponent<Cache>();
+    out.controller = out.gameController->AddComponent<Controller>();
+    out.controller->spgm = spgm;
+    out.controller->cgm = cgm;
+    out.controller->toBeCached = out.playField;
+    out.controller->isDemoMode = options.isDemoMode;
+    if (options.startFirstGame) out.gameController->AddComponent<FirstGameStarter>();
+    out.gameController->SetActive(true);
+
+    GameObject* table = scene.CreateObject("TileAdaptor");
+    table->SetActive(false);
+    out.tileAdaptor = table->AddComponent<TileAdaptor>();
+    for (int a = 0; a < ADAPTOR_COUNT; ++a) {
+        auto kind = static_cast<Adaptor>(a);
+        out.tileAdaptor->Template(kind) = scene.Instantiate(AdaptorName(kind));
+    }
+    table->SetActive(true);
+    return out;
+}

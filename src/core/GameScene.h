@@ -1,0 +1,39 @@
+#pragma once
+// Assembles the game scene in the start-up order: the templates of the pool, the camera, the play field
+// with the tile container tagged "TILES", the central object tagged "GameController" with the pool and the
+// run controller, the game modes, then the adaptor table. Templates a caller registered before (a real
+// "Player", real collectibles) are kept; missing ones get plain stand-ins.
+#include <memory>
+
+class Cache;
+class Camera;
+class Controller;
+class GameObject;
+class Scene;
+class TileAdaptor;
+class TileLibrary;
+
+struct GameSceneObjects {
+    Camera* camera = nullptr;
+    GameObject* playField = nullptr;
+    GameObject* tiles = nullptr;
+    GameObject* gameController = nullptr;
+    Cache* cache = nullptr;
+    Controller* controller = nullptr;
+    TileAdaptor* tileAdaptor = nullptr;
+};
+
+struct GameSceneOptions {
+    bool isDemoMode = false;
+    // Set up the first run in the first frame (the loading screen will do this once it exists).
+    bool startFirstGame = true;
+};
+
+class GameScene {
+  public:
+    static constexpr float CAMERA_SIZE = 8;  // half the visible height in world units
+    static constexpr float CAMERA_Y = 8;     // the view spans y 0 to 16; the player starts at 3.8
+
+    static GameSceneObjects Build(Scene& scene, std::shared_ptr<const TileLibrary> library,
+                                  const GameSceneOptions& options = {});
+};

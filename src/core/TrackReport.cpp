@@ -1,0 +1,40 @@
+#include "core/TrackReport.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/Controller.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "track/GameTiles.h"
+#include "track/TileProp.h"
+
+std::string TrackReport::Number(float value) {
+    if (!std::isfinite(value)) return "0";
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string TrackReport::Members(const Controller& gc) {
+    std::string out = "\"state\":\"" + std::string(UpdateStateName(gc.currentState)) + "\"";
+    out += ",\"distance\":" + Number(gc.GetDistance());
+    out += ",\"speedFactor\":" + Number(gc.GetSpeedFactor());
+    out += ",\"strip\":[";
+    if (gc.gameTiles) {
+        bool first = true;
+        for (const TileProp* t : gc.gameTiles->tiles()) {
+            if (!first) out += ",";
+            first = false;
+            const std::string tag = t->isAdaptor ? t->adaptorTag : t->gameObject()->tag;
+            out += "{\"tag\":\"" + JsonEscape(tag) + "\",\"adaptor\":" + (t->isAdaptor ? "true" : "false");
+            out += ",\"y\":" + Number(t->transform().position().y);
+            out += ",\"startsAt\":" + Number(t->StartsAtDistance);
+            out += ",\"height\":" + Number(t->TileHeight);
+            out += ",\"start\":\"" + std::string(PathConnectionName(t->startConnection)) + "\"";
+            out += ",\"end\":\"" + std::string(PathConnectionName(t->endConnection)) + "\"}";
+        }
+    }
+    out += "]";
+    return out;
+}

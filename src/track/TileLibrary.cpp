@@ -1,0 +1,92 @@
+#include "track/TileLibrary.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "core/Tags.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SpriteMask.h"
+#include "engine/SpriteRenderer.h"
+#include "track/LineMask.h"
+#include "track/LineTileProp.h"
+#include "track/TileProp.h"
+
+TileLibrary::TileLibrary(TileContent content) : content_(std::move(content)) {
+    std::vector<const TileLayout*> layouts;
+    for (const auto* list : {&content_.tiles, &content_.adaptors})
+        for (const TileLayout& t : *list) layouts.push_back(&t);
+    std::vector<std::shared_ptr<Sprite>> sprites(layouts.size());
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    auto work = [&](size_t first) {
+        for (size_t i = first; i < layouts.size(); i += workers) {
+            const TileLayout& t = *layouts[i];
+            LineMaskSize size = LineMask::SizeFor(t, content_.pixelsPerUnit, content_.maskHalfWidth);
+            sprites[i] = LineMask::MakeSprite(
+                LineMask::Rasterise(t, content_.pixelsPerUnit, content_.maskHalfWidth), size);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t w = 1; w < workers; ++w) threads.emplace_back(work, w);
+    work(0);
+    for (std::thread& t : threads) t.join();
+    for (size_t i = 0; i < layouts.size(); ++i) masks_[layouts[i]->tag] = std::move(sprites[i]);
+}
+
+std::shared_ptr<Sprite> TileLibrary::MaskOf(std::string_view tag) const {
+    auto it = masks_.find(tag);
+    return it == masks_.end() ? nullptr : it->second;
+}
+
+void TileLibrary::RegisterTemplates(Scene& scene, const std::shared_ptr<const TileLibrary>& library) {
+    for (const auto* list : {&library->content_.tiles, &library->content_.adaptors})
+        for (const TileLayout& t : *list) {
+            const TileLayout* layout = &t;
+            scene.RegisterTemplate(t.tag, [library, layout](Scene& s) { return library->Build(s, *layout); });
+        }
+}
+
+GameObject* TileLibrary::Build(Scene& scene, const TileLayout& layout) const {
+    GameObject* root = scene.CreateObject(layout.tag);
+    root->SetActive(false);
+    root->tag = layout.isAdaptor ? ADAPTOR_TAG : layout.tag;
+
+    // The coin slots hang under the first child, where the tile looks for them.
+    GameObject* coins = scene.CreateObject("COINS", &root->transform);
+    for (Vector2 p : layout.CoinPositions())
+        scene.CreateObject("COIN_SLOT", &coins->transform)->transform.localPosition = {p.x, p.y, 0};
+
+    float y = 0;
+    for (float h : layout.segments) {
+        GameObject* segment = scene.CreateObject(Tags::PATH, &root->transform);
+        segment->tag = Tags::PATH;
+        segment->transform.localPosition = {0, y, 0};
+        segment->AddComponent<LineTileProp>(h);
+        y += h;
+    }
+
+    GameObject* line = scene.CreateObject(LINE, &root->transform);
+    std::shared_ptr<Sprite> mask = MaskOf(layout.tag);
+    line->AddComponent<SpriteMask>()->sprite = mask;
+    auto* drawn = line->AddComponent<SpriteRenderer>();
+    drawn->sprite = mask;
+    drawn->color = content_.lineColor;
+    drawn->sortingLayerName = TRACK_LAYER;
+
+    std::vector<GameObject*> slots;
+    for (Vector2 p : layout.SlotPositions()) {
+        GameObject* slot = scene.CreateObject("COLLECTIBLE_SLOT", &root->transform);
+        slot->transform.localPosition = {p.x, p.y, 0};
+        slots.push_back(slot);
+    }
+
+    auto* tile = root->AddComponent<TileProp>();
+    tile->collectibles = std::move(slots);
+    tile->InitCommonCollectibles();
+    tile->isAdaptor = layout.isAdaptor;
+    tile->startConnection = layout.start;
+    tile->endConnection = layout.end;
+    if (layout.isAdaptor) tile->adaptorTag = layout.tag;
+    root->SetActive(true);
+    return root;
+}

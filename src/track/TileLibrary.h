@@ -1,0 +1,38 @@
+#pragma once
+// Turns the track content into scene templates: rasterises every line mask once (the copies of a tile share
+// its mask) and registers a builder per tile and adaptor that assembles the object: its coin slots, its
+// "PATH" segments, the line (the mask as sprite mask and, drawn, as sprite) and its single-item slots.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Texture.h"
+#include "track/TileContent.h"
+
+class GameObject;
+class Scene;
+
+class TileLibrary {
+  public:
+    static constexpr const char* ADAPTOR_TAG = "ADAPTOR";  // engine tag all adaptors share
+    static constexpr const char* LINE = "LINE";            // name of the child carrying the line mask
+    static constexpr const char* TRACK_LAYER = "Track";    // sorting layer of the drawn line
+
+    // Rasterises the masks, spread over a few threads: they are independent of each other.
+    explicit TileLibrary(TileContent content);
+
+    const TileContent& content() const { return content_; }
+    // The mask sprite of a tile or adaptor; nullptr for an unknown tag.
+    std::shared_ptr<Sprite> MaskOf(std::string_view tag) const;
+
+    // Registers a scene template named after each tile and adaptor; the templates keep the library alive.
+    static void RegisterTemplates(Scene& scene, const std::shared_ptr<const TileLibrary>& library);
+    // Builds one object; tiles carry their tag as engine tag, adaptors ADAPTOR_TAG.
+    GameObject* Build(Scene& scene, const TileLayout& layout) const;
+
+  private:
+    TileContent content_;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> masks_;
+};
