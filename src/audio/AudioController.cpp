@@ -31,7 +31,7 @@ void AudioController::OnDestroy() {
 }
 
 GameStats* AudioController::Profile() const {
-    if (c && c->GetGameStats()) return c->GetGameStats();
+    if (c) return &c->GetGameStats();
     return GameStats::gs();
 }
 

@@ -25,6 +25,7 @@ SpriteRenderer* AddSprite(GameObject* o, std::shared_ptr<Sprite> sprite, int ord
                           Color tint = Color::white()) {
     auto* r = o->AddComponent<SpriteRenderer>();
     r->sprite = std::move(sprite);
+    r->sortingLayerName = Scenery::LAYER;
     r->sortingOrder = order;
     r->color = tint;
     return r;

@@ -1,7 +1,7 @@
 #pragma once
 // Puts the scenery into a scene: the background (backdrop and river strip, the object the camera's pan moves
-// for parallax) and the drifting background items. All of it draws on the "Default" layer far behind
-// everything else (orders from BACK_ORDER up), so no sorting-layer set-up is needed.
+// for parallax) and the drifting background items. All of it draws on the sorting layer "Background"
+// (orders from BACK_ORDER up), which the scene's layer list must name first, behind the track.
 #include <vector>
 
 class BackgroundItemControl;
@@ -11,6 +11,7 @@ class LiquidController;
 class Scene;
 
 struct Scenery {
+    static constexpr const char* LAYER = "Background";
     static constexpr int BACK_ORDER = -1000;
 
     GameObject* background = nullptr;  // give its transform to the camera's pan as `bg`

@@ -202,7 +202,7 @@ TEST_F(SceneryTest, BuiltSceneryLiesBehindEverythingAroundTheView) {
     for (const SpriteRenderer* r : scene.FindObjectsOfType<SpriteRenderer>()) {
         SCOPED_TRACE(r->gameObject()->name);
         ASSERT_NE(r->sprite, nullptr);
-        EXPECT_EQ(r->sortingLayerName, "Default");
+        EXPECT_EQ(r->sortingLayerName, "Background");
         EXPECT_LT(r->sortingOrder, -900);
     }
     // The pictures cover the view with room for the camera's pan (at most 9/8 of a unit each way).
