@@ -84,8 +84,8 @@ std::shared_ptr<AudioClip> DailyComplete() {
                               0.9f, 0.35f);
 }
 
-// A warm hum that swells and wobbles, with a sparkle on top: the shield closes round the character. Quiet by
-// itself, since it is played at three times the others' scale.
+// A warm hum that swells and wobbles, with a sparkle on top: the shield closes round the character. Played
+// at scale 3, which a one-shot caps at full volume, so it is made as loud as the other effects itself.
 std::shared_ptr<AudioClip> Shield() {
     return SoundShapes::Mix(
         "shield",
