@@ -10,13 +10,14 @@
 class CollectiblePickup;
 
 class CollectibleColorPerPixelDetection : public Component {
-public:
+  public:
     static constexpr float RADIUS_FACTOR = 0.7f;
 
     std::shared_ptr<Sprite> sprite;  // from the SpriteRenderer on the same object, taken at creation
-    CollectiblePickup* cc = nullptr;  // the slot that holds this collectible; set when it takes it from the pool
-    float scale = -1;                 // the local scale x `r` was computed for; -1 until then
-    float r = -1;                     // pickup radius in world units; -1 until computed
+    // The slot that holds this collectible; set when it takes the collectible from the pool.
+    CollectiblePickup* cc = nullptr;
+    float scale = -1;  // the local scale x `r` was computed for; -1 until then
+    float r = -1;      // pickup radius in world units; -1 until computed
 
     void SetCollectableController(CollectiblePickup* owner) { cc = owner; }
     // r = 0.7 × the length of the sprite's scaled half size.
@@ -25,7 +26,7 @@ public:
     float CalcDist() const;
     void Collect();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

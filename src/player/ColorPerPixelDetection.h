@@ -8,17 +8,17 @@
 #include "engine/Texture.h"
 
 class ColorPerPixelDetection : public Component {
-public:
+  public:
     // Taken from the SpriteMask on the same object when this component is created.
     std::shared_ptr<Sprite> sprite;
     std::shared_ptr<Texture> texture;
     Vector2 pivot;
 
     // True when the player at `ppos` is inside the sprite's rectangle over a texel with alpha below 0.5.
-    static bool IsOffLine(Vector3 tpos, Vector3 tscale, Vector3 ppos, const Sprite& sprite, const Texture& texture,
-                          Vector2 pivot);
+    static bool IsOffLine(Vector3 tpos, Vector3 tscale, Vector3 ppos, const Sprite& sprite,
+                          const Texture& texture, Vector2 pivot);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

@@ -7,7 +7,7 @@
 class Camera;
 
 class Eye3DController : public Component {
-public:
+  public:
     Camera* cam = nullptr;
     float speed = 1;
     Vector3 top{0, 0, 5};  // the look while the player waits
@@ -15,6 +15,6 @@ public:
     // The direction the eyeball turns to look along for a player at `player`.
     Vector3 LookVector(Vector3 player, bool moving) const;
 
-protected:
+  protected:
     void Update() override;
 };

@@ -7,7 +7,7 @@
 class Camera;
 
 class EyeController : public Component {
-public:
+  public:
     Camera* cam = nullptr;  // the main camera when not set
     float speed = 8;
     bool isFlipped = false;     // mirrors the horizontal look, for an eye drawn mirrored
@@ -16,7 +16,7 @@ public:
     Vector3 topRadius{0.087000005f, 0.080000006f, 1};
     float orgZ = 0;  // the iris's local z at creation
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

@@ -4,12 +4,12 @@
 #include "engine/Math.h"
 
 class LookAtPlayer : public Component {
-public:
+  public:
     Transform* head = nullptr;
     float speed = 8;
     Vector3 up{0, 0, -1};  // the head's look: towards the viewer
     Quaternion rot;        // the rotation the head turns to
 
-protected:
+  protected:
     void Update() override;
 };

@@ -11,7 +11,7 @@
 class PlayerController;
 
 class PerPixelDetection {
-public:
+  public:
     // Below this alpha the texel under the player is not line.
     static constexpr float OFF_LINE_ALPHA = 0.5f;
     // Above this alpha the texel under the player is a solid part of an obstacle or monster.
@@ -37,15 +37,19 @@ public:
 
     // The texel under the point `ppos` (rotation already undone) of a sprite at `tpos` with world scale
     // `tscale` and the pivot from GetPivot; none outside the rectangle or for a zero size.
-    static std::optional<TexelCoord> TexelUnder(Vector3 tpos, Vector3 tscale, Vector2 ppos, const Sprite& sprite,
-                                                const Texture& texture, Vector2 pivot, TexelMapping mapping);
+    static std::optional<TexelCoord> TexelUnder(Vector3 tpos, Vector3 tscale, Vector2 ppos,
+                                                const Sprite& sprite, const Texture& texture, Vector2 pivot,
+                                                TexelMapping mapping);
     // The same for a sprite with world rotation `invtrot` inverted: the player's point is turned back around
     // the sprite's position first (taken at z = 0).
     static std::optional<TexelCoord> TexelUnderRotated(Vector3 tpos, Quaternion invtrot, Vector3 tscale,
-                                                       Vector3 ppos, const Sprite& sprite, const Texture& texture,
-                                                       Vector2 pivot, TexelMapping mapping);
+                                                       Vector3 ppos, const Sprite& sprite,
+                                                       const Texture& texture, Vector2 pivot,
+                                                       TexelMapping mapping);
 
-    static float AlphaAt(const Texture& texture, TexelCoord t) { return texture.GetPixel32(t.x, t.y).a / 255.0f; }
+    static float AlphaAt(const Texture& texture, TexelCoord t) {
+        return texture.GetPixel32(t.x, t.y).a / 255.0f;
+    }
     static bool IsOffLineAlpha(float alpha) { return alpha < OFF_LINE_ALPHA; }
     static bool IsCrashAlpha(float alpha) { return alpha > CRASH_ALPHA; }
 };

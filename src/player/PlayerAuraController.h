@@ -7,20 +7,20 @@
 class SpriteRenderer;
 
 class PlayerAuraController : public Component {
-public:
-    Color c;              // the ring's colour: the character's, opaque
-    float maxScale = 2;   // scale at the end of a pulse
-    float cscale = 1;     // current scale
-    float ctime = 0;      // phase of the pulse, 0 to 1
-    float lt = 1;         // pulses per second
+  public:
+    Color c;             // the ring's colour: the character's, opaque
+    float maxScale = 2;  // scale at the end of a pulse
+    float cscale = 1;    // current scale
+    float ctime = 0;     // phase of the pulse, 0 to 1
+    float lt = 1;        // pulses per second
 
     // Takes the character's current colour.
     void UpdateColor();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     SpriteRenderer* ring_ = nullptr;
 };

@@ -11,7 +11,7 @@ class SpriteRenderer;
 class TrailController;
 
 class PlayerColor : public Component {
-public:
+  public:
     static constexpr Color orange{1, 0.5f, 0, 1};
     static constexpr Color rosa{1, 0.26f, 0.99f, 1};
     static constexpr Color green{0.4453125f, 0.71875f, 0.3359375f, 1};
@@ -36,6 +36,6 @@ public:
     void AddToLast(int index);
     void UpdateAuraAndTrail();
 
-protected:
+  protected:
     void Awake() override;
 };

@@ -11,16 +11,16 @@ class PlayerColor;
 class SpriteRenderer;
 
 class PlayerController : public Component {
-public:
+  public:
     // The area in which the pointer is followed, as fractions of the screen size at creation.
     static constexpr float FOLLOW_MIN_X = 0.04f, FOLLOW_MAX_X = 0.96f;
     static constexpr float FOLLOW_MIN_Y = 0.10f, FOLLOW_MAX_Y = 0.92f;
     static constexpr float RADIUS_FACTOR = 0.8f;
 
     // Set by the template.
-    GameObject* deadImage = nullptr;  // child picture shown only while dead
-    GameObject* trail = nullptr;      // carries the TrailController
-    GameObject* aura = nullptr;       // shown while the player is not moving
+    GameObject* deadImage = nullptr;                 // child picture shown only while dead
+    GameObject* trail = nullptr;                     // carries the TrailController
+    GameObject* aura = nullptr;                      // shown while the player is not moving
     SpriteRenderer* playerSpriteRenderer = nullptr;  // the character's picture; its bounds give the radius
     PlayerColor* playerColor = nullptr;
     Vector3 initialPosition{0, 3.8f, -1};  // where every new run places the character
@@ -51,12 +51,12 @@ public:
     void Die();
     void Resurrect();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     bool isPlayerDeath_ = false;
     bool isMoving_ = false;
 };

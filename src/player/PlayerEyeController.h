@@ -7,7 +7,7 @@
 class Camera;
 
 class PlayerEyeController : public Component {
-public:
+  public:
     Camera* cam = nullptr;      // the main camera when not set
     Transform* iris = nullptr;  // a child of the eye
     float speed = 8;
@@ -16,7 +16,7 @@ public:
     Vector3 top;           // (0, 0, z) and (0, 1, z), z the eye's own local z at creation
     Vector3 forward;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

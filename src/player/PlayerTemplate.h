@@ -5,7 +5,7 @@ class GameObject;
 class Scene;
 
 class PlayerTemplate {
-public:
+  public:
     static constexpr const char* SORTING_LAYER = "player";
     // Drawing order inside the layer, back to front (the trail's order is TrailController's).
     static constexpr int AURA_ORDER = 0, BODY_ORDER = 2, FACE_ORDER = 3, EYE_ORDER = 4, IRIS_ORDER = 5,

@@ -7,7 +7,7 @@ class Controller;
 class ParticleSystem;
 
 class TrailController : public Component {
-public:
+  public:
     static constexpr const char* SORTING_LAYER = "player";
     static constexpr int SORTING_ORDER = 1;
 
@@ -18,7 +18,7 @@ public:
     void UpdateColor();
     void RemoveAllParticles();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };
