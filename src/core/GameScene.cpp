@@ -63,6 +63,7 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
     out.controller->cgm = cgm;
     out.controller->toBeCached = out.playField;
     out.controller->isDemoMode = options.isDemoMode;
+    if (options.addToCentral) options.addToCentral(*out.gameController);
     if (options.startFirstGame) out.gameController->AddComponent<FirstGameStarter>();
     out.gameController->SetActive(true);
 

@@ -3,6 +3,7 @@
 // with the tile container tagged "TILES", the central object tagged "GameController" with the pool and the
 // run controller, the game modes, then the adaptor table. Templates a caller registered before (a real
 // "Player", real collectibles) are kept; missing ones get plain stand-ins.
+#include <functional>
 #include <memory>
 
 class Cache;
@@ -27,6 +28,9 @@ struct GameSceneOptions {
     bool isDemoMode = false;
     // Set up the first run in the first frame (the loading screen will do this once it exists).
     bool startFirstGame = true;
+    // Adds the components that sit on the central object after the run controller (the audio component),
+    // while it is still switched off, so that they wake after it.
+    std::function<void(GameObject& central)> addToCentral;
 };
 
 class GameScene {

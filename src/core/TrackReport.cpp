@@ -17,10 +17,13 @@ std::string TrackReport::Number(float value) {
 }
 
 std::string TrackReport::Members(const Controller& gc) {
-    std::string out = "\"state\":\"" + std::string(UpdateStateName(gc.currentState)) + "\"";
-    out += ",\"distance\":" + Number(gc.GetDistance());
-    out += ",\"speedFactor\":" + Number(gc.GetSpeedFactor());
-    out += ",\"strip\":[";
+    return "\"state\":\"" + std::string(UpdateStateName(gc.currentState)) +
+           "\",\"distance\":" + Number(gc.GetDistance()) + ",\"speedFactor\":" + Number(gc.GetSpeedFactor()) +
+           ",\"strip\":" + StripJson(gc);
+}
+
+std::string TrackReport::StripJson(const Controller& gc) {
+    std::string out = "[";
     if (gc.gameTiles) {
         bool first = true;
         for (const TileProp* t : gc.gameTiles->tiles()) {
@@ -35,6 +38,5 @@ std::string TrackReport::Members(const Controller& gc) {
             out += ",\"end\":\"" + std::string(PathConnectionName(t->endConnection)) + "\"}";
         }
     }
-    out += "]";
-    return out;
+    return out + "]";
 }

@@ -11,6 +11,8 @@ class TrackReport {
     // JSON members without the braces, to go into the report object:
     // "state":"GameIsRunning","distance":0,"speedFactor":1.4,"strip":[{"tag":"TILE_0",...},...]
     static std::string Members(const Controller& controller);
+    // The "strip" member's value alone: [{"tag":"TILE_0","adaptor":false,"y":0,...},...]
+    static std::string StripJson(const Controller& controller);
     // The shortest text that reads back as the same float.
     static std::string Number(float value);
 };

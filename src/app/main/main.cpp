@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
-#include "app/DemoScene.h"
+#include "app/GameAppScene.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The one place that chooses what the program shows.
-    const SceneBuilder builder = BuildDemoScene;
+    const SceneBuilder builder = BuildGameAppScene;
     return RunApp(parsed.options, builder);
 }

@@ -1,0 +1,6 @@
+#pragma once
+// The game scene as the program shows it: the track content turned into templates, the game scene built
+// from them, and the run's figures added to the report (state, distance, speed factor and the strip).
+#include "app/AppContext.h"
+
+void BuildGameAppScene(Scene& scene, AppContext& context);
