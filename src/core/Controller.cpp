@@ -95,7 +95,7 @@ void Controller::InitFirstGame() {
 }
 
 void Controller::AddPlayer() {
-    if (player_) {
+    if (player_ || playerController) {
         Debug::Log("PLAYER ALREADY ADDED ####################");
         return;
     }

@@ -15,6 +15,7 @@ class Game;
 class GameManager;
 class GameStats;
 class GameTiles;
+class PlayerController;
 class SinglePlayerGameManager;
 class SocialCache;
 
@@ -36,6 +37,7 @@ class Controller : public Component {
     SinglePlayerGameManager* spgm = nullptr;
     ChallengeGameManager* cgm = nullptr;
     bool isFirstGameStarted = false;
+    PlayerController* playerController = nullptr;  // registered by the player itself when it is created
     UpdateState currentState = UpdateState::InMainMenu;
     bool isDemoMode = false;
     float speedFactor = 1;
