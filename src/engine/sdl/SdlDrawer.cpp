@@ -6,16 +6,13 @@
 
 namespace {
 constexpr std::uint64_t FORGET_AFTER_FRAMES = 300;
-// SDL's software renderer maps textures through whole texel coordinates at the corners, which goes wrong
-// for pictures only a few texels across; those are uploaded enlarged (each texel repeated), which the
-// normalised texture coordinates do not notice.
-constexpr int MIN_UPLOAD_SIZE = 16;
-int Enlargement(int size) { return size >= MIN_UPLOAD_SIZE ? 1 : (MIN_UPLOAD_SIZE + std::max(size, 1) - 1) / std::max(size, 1); }
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), text_(renderer, std::move(fonts)) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontFiles fonts, bool software)
+    : renderer_(renderer), software_(software), text_(renderer, std::move(fonts), software) {}
 
 SdlDrawer::~SdlDrawer() {
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
     for (auto& [key, u] : textures_)
         if (u.texture) SDL_DestroyTexture(u.texture);
 }
@@ -32,8 +29,7 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<const Texture>& texture
     if (!same || u.width != t->width() || u.height != t->height()) {
         if (u.texture) SDL_DestroyTexture(u.texture);
         u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                      std::max(t->width(), 1) * Enlargement(t->width()),
-                                      std::max(t->height(), 1) * Enlargement(t->height()));
+                                      std::max(t->width(), 1), std::max(t->height(), 1));
         if (!u.texture) {
             Debug::LogError(std::string("Could not create a texture: ") + SDL_GetError());
             textures_.erase(t);
@@ -46,20 +42,11 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<const Texture>& texture
     }
     const int w = t->width(), h = t->height();
     const auto& texels = t->texels();
-    const int kx = Enlargement(w), ky = Enlargement(h);
-    if (kx == 1 && ky == 1) {
-        staging_.resize(static_cast<size_t>(w) * h);
-        for (int y = 0; y < h; ++y)
-            std::copy_n(texels.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
-                        staging_.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
-    } else {
-        const int W = w * kx, H = h * ky;
-        staging_.resize(static_cast<size_t>(W) * H);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-                staging_[static_cast<size_t>(y) * W + x] = texels[static_cast<size_t>(h - 1 - y / ky) * w + x / kx];
-    }
-    if (w > 0 && h > 0) SDL_UpdateTexture(u.texture, nullptr, staging_.data(), w * kx * 4);
+    staging_.resize(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(texels.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                    staging_.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
+    if (w > 0 && h > 0) SDL_UpdateTexture(u.texture, nullptr, staging_.data(), w * 4);
     u.version = t->version();
     u.lastUsed = frame_;
     return u.texture;
@@ -80,6 +67,34 @@ void SdlDrawer::Draw(const DrawList& list, const SDL_Rect& viewport) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (software_)
+        DrawOnCpu(list, viewport);
+    else
+        DrawOnGpu(list, viewport);
+    ++frame_;
+    Forget();
+    text_.EndFrame();
+}
+
+void SdlDrawer::DrawOnCpu(const DrawList& list, const SDL_Rect& viewport) {
+    cpu_.Begin(viewport.w, viewport.h, list.clearColor);
+    cpu_.Draw(list, [this](const DrawText& t) { text_.DrawSoftware(t, cpu_); });
+    if (!frameTexture_ || frameWidth_ != viewport.w || frameHeight_ != viewport.h) {
+        if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+        frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                          std::max(viewport.w, 1), std::max(viewport.h, 1));
+        frameWidth_ = viewport.w;
+        frameHeight_ = viewport.h;
+        if (!frameTexture_) {
+            Debug::LogError(std::string("Could not create the frame texture: ") + SDL_GetError());
+            return;
+        }
+    }
+    SDL_UpdateTexture(frameTexture_, nullptr, cpu_.pixels().data(), viewport.w * 4);
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, &viewport);
+}
+
+void SdlDrawer::DrawOnGpu(const DrawList& list, const SDL_Rect& viewport) {
     SDL_RenderSetViewport(renderer_, &viewport);
     Color32 bg = Color32::From(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -107,7 +122,4 @@ void SdlDrawer::Draw(const DrawList& list, const SDL_Rect& viewport) {
                            indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
     }
     SDL_RenderSetViewport(renderer_, nullptr);
-    ++frame_;
-    Forget();
-    text_.EndFrame();
 }

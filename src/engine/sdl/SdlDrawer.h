@@ -1,7 +1,9 @@
 #pragma once
-// Issues a draw list on an SDL renderer: each CPU texture is uploaded once and again only when its version
-// changes (rows flipped, since SDL counts them from the top); textures that are gone, or were not drawn for
-// a while, are released. Triangles go out with SDL_RenderGeometry, text through SdlText.
+// Puts a draw list on the screen. On a GPU renderer each CPU texture is uploaded once and again only when
+// its version changes (rows flipped, since SDL counts them from the top), textures that are gone or were
+// not drawn for a while are released, and triangles go out with SDL_RenderGeometry. On SDL's software
+// renderer (headless, or no GPU) the frame is drawn by our own SoftwareRenderer instead, which is several
+// times faster than SDL's generic triangle code, and shown as one texture.
 #include <SDL.h>
 
 #include <cstdint>
@@ -10,11 +12,12 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/sdl/SdlText.h"
 
 class SdlDrawer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, FontFiles fonts);
+    SdlDrawer(SDL_Renderer* renderer, FontFiles fonts, bool software);
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
     ~SdlDrawer();
@@ -34,9 +37,15 @@ private:
     };
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
     void Forget();
+    void DrawOnGpu(const DrawList& list, const SDL_Rect& viewport);
+    void DrawOnCpu(const DrawList& list, const SDL_Rect& viewport);
 
     SDL_Renderer* renderer_;
+    bool software_;
     SdlText text_;
+    SoftwareRenderer cpu_;
+    SDL_Texture* frameTexture_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;
     std::unordered_map<const Texture*, Uploaded> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

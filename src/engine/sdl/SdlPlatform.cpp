@@ -78,7 +78,9 @@ bool SdlPlatform::Init(const SdlConfig& config) {
         return false;
     }
     ttfStarted_ = true;
-    drawer_ = std::make_unique<SdlDrawer>(renderer_, fonts);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    drawer_ = std::make_unique<SdlDrawer>(renderer_, fonts, (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 
     if (config.audio) {
         audio_ = std::make_unique<SdlAudioDevice>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Debug.h"
 
@@ -27,7 +28,8 @@ SDL_Vertex Vertex(Vector2 screen, float screenHeight, SDL_Color c, float u, floa
 
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {}
+SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts, bool cpu)
+    : renderer_(renderer), files_(std::move(fonts)), cpu_(cpu) {}
 
 SdlText::~SdlText() {
     for (auto& [key, r] : cache_)
@@ -71,72 +73,103 @@ const SdlText::Rendered* SdlText::Render(const DrawText& t, int pixelSize, int w
     r.bold = t.bold;
     r.width = surface->w;
     r.height = surface->h;
-    r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (!r.texture) return nullptr;
-    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+    if (cpu_) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) return nullptr;
+        r.cpuTexture = std::make_shared<Texture>(rgba->w, rgba->h, "text");
+        auto& texels = r.cpuTexture->data();
+        for (int y = 0; y < rgba->h; ++y)  // rows bottom first, as CPU textures keep them
+            std::memcpy(&texels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w],
+                        static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                        static_cast<size_t>(rgba->w) * 4);
+        r.cpuTexture->MarkChanged();
+        SDL_FreeSurface(rgba);
+    } else {
+        r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (!r.texture) return nullptr;
+        SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+    }
     r.lastUsed = frame_;
     if (it != cache_.end()) {
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it->second = std::move(r);
         return &it->second;
     }
     return &cache_.emplace(key, std::move(r)).first->second;
 }
 
-void SdlText::Draw(const DrawText& t, float screenHeight) {
+bool SdlText::Place(const DrawText& t, Placement& out) {
     const float sx = t.toScreen.ScaleX(), sy = t.toScreen.ScaleY();
-    if (sx <= 0 || sy <= 0) return;
+    if (sx <= 0 || sy <= 0) return false;
     const int pixelSize = std::clamp(static_cast<int>(std::lround(t.fontSize * sy)), 4, 512);
     const int wrapWidth = t.wrap ? std::max(1, static_cast<int>(std::lround(t.rect.width * sx))) : 0;
     const int column = Column(t.alignment), row = Row(t.alignment);
     TTF_Font* font = Font(pixelSize, t.bold);
-    if (!font) return;
+    if (!font) return false;
 
-    const Rendered* r = t.text.empty() ? nullptr : Render(t, pixelSize, wrapWidth, column);
+    out.rendered = t.text.empty() ? nullptr : Render(t, pixelSize, wrapWidth, column);
+    const Rendered* r = out.rendered;
     const float w = r ? static_cast<float>(r->width) / sx : 0.0f;
     const float h = (r ? static_cast<float>(r->height) : static_cast<float>(TTF_FontHeight(font))) / sy;
     const Rect& box = t.rect;
-    float x0 = box.x + (column == 0 ? 0.0f : column == 1 ? (box.width - w) * 0.5f : box.width - w);
-    float y0 = row == 0 ? box.y + box.height - h : row == 1 ? box.y + (box.height - h) * 0.5f : box.y;
+    const float x0 = box.x + (column == 0 ? 0.0f : column == 1 ? (box.width - w) * 0.5f : box.width - w);
+    const float y0 = row == 0 ? box.y + box.height - h : row == 1 ? box.y + (box.height - h) * 0.5f : box.y;
 
     Affine2 m = t.toScreen;
-    const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && m.d > 0;
-    if (upright) {
-        // Whole pixels keep the glyphs sharp.
+    if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && m.d > 0) {
+        // Upright text on whole pixels keeps the glyphs sharp.
         Vector2 corner = m * Vector2{x0, y0 + h};
         m.tx += std::round(corner.x) - corner.x;
         m.ty += std::round(corner.y) - corner.y;
     }
+    out.quad[0] = m * Vector2{x0, y0}, out.quad[1] = m * Vector2{x0 + w, y0};
+    out.quad[2] = m * Vector2{x0 + w, y0 + h}, out.quad[3] = m * Vector2{x0, y0 + h};
+    out.caret = t.caret;
+    if (t.caret) {
+        size_t newline = t.text.rfind('\n');
+        std::string last(t.text.substr(newline == std::string_view::npos ? 0 : newline + 1));
+        int lw = 0, lh = 0;
+        TTF_SizeUTF8(font, last.c_str(), &lw, &lh);
+        const float lineW = static_cast<float>(lw) / sx, lineH = static_cast<float>(TTF_FontHeight(font)) / sy;
+        const float end = column == 0 ? lineW : column == 1 ? (w + lineW) * 0.5f : w;
+        const float cx = x0 + end + 1.0f / sx, cw = std::max(2.0f, static_cast<float>(pixelSize) / 14.0f) / sx;
+        out.caretQuad[0] = m * Vector2{cx, y0}, out.caretQuad[1] = m * Vector2{cx + cw, y0};
+        out.caretQuad[2] = m * Vector2{cx + cw, y0 + lineH}, out.caretQuad[3] = m * Vector2{cx, y0 + lineH};
+    }
+    return true;
+}
+
+void SdlText::Draw(const DrawText& t, float screenHeight) {
+    Placement p;
+    if (!Place(t, p)) return;
     const SDL_Color c{t.color.r, t.color.g, t.color.b, t.color.a};
     static const int QUAD[6] = {0, 1, 2, 0, 2, 3};
-    if (r) {
-        SDL_Vertex v[4] = {Vertex(m * Vector2{x0, y0}, screenHeight, c, 0, 1),
-                           Vertex(m * Vector2{x0 + w, y0}, screenHeight, c, 1, 1),
-                           Vertex(m * Vector2{x0 + w, y0 + h}, screenHeight, c, 1, 0),
-                           Vertex(m * Vector2{x0, y0 + h}, screenHeight, c, 0, 0)};
-        SDL_RenderGeometry(renderer_, r->texture, v, 4, QUAD, 6);
+    if (p.rendered && p.rendered->texture) {
+        SDL_Vertex v[4] = {Vertex(p.quad[0], screenHeight, c, 0, 1), Vertex(p.quad[1], screenHeight, c, 1, 1),
+                           Vertex(p.quad[2], screenHeight, c, 1, 0), Vertex(p.quad[3], screenHeight, c, 0, 0)};
+        SDL_RenderGeometry(renderer_, p.rendered->texture, v, 4, QUAD, 6);
     }
-    if (t.caret) {
-        std::string_view last = t.text.substr(t.text.rfind('\n') == std::string_view::npos ? 0 : t.text.rfind('\n') + 1);
-        int lw = 0, lh = 0;
-        TTF_SizeUTF8(font, std::string(last).c_str(), &lw, &lh);
-        float lineW = static_cast<float>(lw) / sx, lineH = static_cast<float>(TTF_FontHeight(font)) / sy;
-        float end = column == 0 ? lineW : column == 1 ? (w + lineW) * 0.5f : w;
-        float cx = x0 + end + 1.0f / sx, cw = std::max(2.0f, pixelSize / 14.0f) / sx;
-        SDL_Vertex v[4] = {Vertex(m * Vector2{cx, y0}, screenHeight, c, 0, 0),
-                           Vertex(m * Vector2{cx + cw, y0}, screenHeight, c, 0, 0),
-                           Vertex(m * Vector2{cx + cw, y0 + lineH}, screenHeight, c, 0, 0),
-                           Vertex(m * Vector2{cx, y0 + lineH}, screenHeight, c, 0, 0)};
+    if (p.caret) {
+        SDL_Vertex v[4] = {Vertex(p.caretQuad[0], screenHeight, c, 0, 0), Vertex(p.caretQuad[1], screenHeight, c, 0, 0),
+                           Vertex(p.caretQuad[2], screenHeight, c, 0, 0), Vertex(p.caretQuad[3], screenHeight, c, 0, 0)};
         SDL_RenderGeometry(renderer_, nullptr, v, 4, QUAD, 6);
     }
+}
+
+void SdlText::DrawSoftware(const DrawText& t, SoftwareRenderer& target) {
+    Placement p;
+    if (!Place(t, p)) return;
+    if (p.rendered && p.rendered->cpuTexture) target.DrawQuad(p.rendered->cpuTexture.get(), p.quad, t.color);
+    if (p.caret) target.DrawQuad(nullptr, p.caretQuad, t.color);
 }
 
 void SdlText::EndFrame() {
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > FORGET_AFTER_FRAMES) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
         } else {
             ++it;

@@ -1,27 +1,32 @@
 #pragma once
 // Draws the draw list's text boxes with SDL2_ttf: one font object per pixel size and weight, and a cache
 // of rendered texts that forgets those not drawn for a while, so unchanged labels cost one textured quad.
+// It draws either through the SDL renderer or, for CPU frames, into a SoftwareRenderer.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/sdl/FontFinder.h"
 
 class SdlText {
 public:
-    SdlText(SDL_Renderer* renderer, FontFiles fonts);
+    // With `cpu` the rendered texts are kept as CPU textures for DrawSoftware.
+    SdlText(SDL_Renderer* renderer, FontFiles fonts, bool cpu = false);
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
     ~SdlText();
 
     // Draws one text box; `screenHeight` flips the draw list's y-up pixels into SDL's y-down ones.
     void Draw(const DrawText& text, float screenHeight);
+    void DrawSoftware(const DrawText& text, SoftwareRenderer& target);
     // Ends a frame: drops cached texts that were not drawn for a while.
     void EndFrame();
     size_t cachedTexts() const { return cache_.size(); }
@@ -32,17 +37,26 @@ private:
         int pixelSize = 0, wrapWidth = 0, align = 0;
         bool bold = false;
         SDL_Texture* texture = nullptr;
+        std::shared_ptr<Texture> cpuTexture;
         int width = 0, height = 0;
         std::uint64_t lastUsed = 0;
     };
 
+    // Where a text box's picture and caret go on the screen (y up).
+    struct Placement {
+        const Rendered* rendered = nullptr;
+        Vector2 quad[4];
+        bool caret = false;
+        Vector2 caretQuad[4];
+    };
+    bool Place(const DrawText& t, Placement& out);
     TTF_Font* Font(int pixelSize, bool bold);
     const Rendered* Render(const DrawText& t, int pixelSize, int wrapWidth, int align);
 
     SDL_Renderer* renderer_;
     FontFiles files_;
+    bool cpu_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::unordered_map<std::uint64_t, Rendered> cache_;
     std::uint64_t frame_ = 0;
-    std::vector<SDL_Vertex> vertices_;
 };

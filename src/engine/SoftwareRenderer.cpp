@@ -1,0 +1,148 @@
+#include "engine/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Row space: x to the right, y down the frame's rows; attributes in texels and 0..255 colour.
+struct Corner {
+    float x, y;
+    float u, v;
+    float r, g, b, a;
+};
+
+// Where the edge a-b crosses the row centre y. The ends are put in one fixed order first, so the two
+// triangles that share an edge compute exactly the same crossing.
+float EdgeX(const Corner& p, const Corner& q, float y) {
+    const bool swap = q.y < p.y || (q.y == p.y && q.x < p.x);
+    const Corner& a = swap ? q : p;
+    const Corner& b = swap ? p : q;
+    if (b.y == a.y) return std::min(a.x, b.x);
+    return a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y));
+}
+
+inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+inline void Blend(Color32& d, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    if (a >= 255) {
+        d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+        return;
+    }
+    const std::uint32_t k = 255 - a;
+    d.r = static_cast<std::uint8_t>(Div255(r * a + d.r * k));
+    d.g = static_cast<std::uint8_t>(Div255(g * a + d.g * k));
+    d.b = static_cast<std::uint8_t>(Div255(b * a + d.b * k));
+    d.a = 255;
+}
+
+}  // namespace
+
+void SoftwareRenderer::Begin(int width, int height, Color clear) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    Color32 c = Color32::From(clear);
+    c.a = 255;
+    pixels_.assign(static_cast<size_t>(width_) * height_, c);
+}
+
+void SoftwareRenderer::Draw(const DrawList& list, const std::function<void(const DrawText&)>& drawText) {
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind == DrawCommand::Kind::Text) {
+            if (drawText) drawText(list.texts[c.textIndex]);
+            continue;
+        }
+        DrawTriangles(c.texture.get(), list.vertices.data(), list.indices.data() + c.firstIndex, c.indexCount);
+    }
+}
+
+void SoftwareRenderer::DrawTriangles(const Texture* texture, const DrawVertex* vertices, const std::uint32_t* indices,
+                                     size_t indexCount) {
+    for (size_t i = 0; i + 2 < indexCount; i += 3)
+        Triangle(texture, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+}
+
+void SoftwareRenderer::DrawQuad(const Texture* texture, const Vector2 (&corners)[4], Color32 color) {
+    const DrawVertex v[4] = {{corners[0], {0, 0}, color}, {corners[1], {1, 0}, color},
+                             {corners[2], {1, 1}, color}, {corners[3], {0, 1}, color}};
+    static constexpr std::uint32_t QUAD[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(texture, v, QUAD, 6);
+}
+
+void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, const DrawVertex& vb,
+                                const DrawVertex& vc) {
+    const float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
+    const float th = texture ? static_cast<float>(texture->height()) : 1.0f;
+    if (texture && (texture->width() == 0 || texture->height() == 0)) return;
+    const float H = static_cast<float>(height_);
+    auto corner = [&](const DrawVertex& v) {
+        return Corner{v.position.x, H - v.position.y, v.uv.x * tw, v.uv.y * th,
+                      static_cast<float>(v.color.r), static_cast<float>(v.color.g),
+                      static_cast<float>(v.color.b), static_cast<float>(v.color.a)};
+    };
+    Corner p[3] = {corner(va), corner(vb), corner(vc)};
+    std::sort(p, p + 3, [](const Corner& a, const Corner& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    const float e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y, e2x = p[2].x - p[0].x, e2y = p[2].y - p[0].y;
+    const float area = e1x * e2y - e2x * e1y;
+    if (std::fabs(area) < 1e-9f) return;
+    // Plane gradients of each attribute across the frame.
+    auto ddx = [&](float f0, float f1, float f2) { return ((f1 - f0) * e2y - (f2 - f0) * e1y) / area; };
+    auto ddy = [&](float f0, float f1, float f2) { return ((f2 - f0) * e1x - (f1 - f0) * e2x) / area; };
+    const float dudx = ddx(p[0].u, p[1].u, p[2].u), dudy = ddy(p[0].u, p[1].u, p[2].u);
+    const float dvdx = ddx(p[0].v, p[1].v, p[2].v), dvdy = ddy(p[0].v, p[1].v, p[2].v);
+    const bool flat = va.color == vb.color && va.color == vc.color;
+    float drdx = 0, drdy = 0, dgdx = 0, dgdy = 0, dbdx = 0, dbdy = 0, dadx = 0, dady = 0;
+    if (!flat) {
+        drdx = ddx(p[0].r, p[1].r, p[2].r), drdy = ddy(p[0].r, p[1].r, p[2].r);
+        dgdx = ddx(p[0].g, p[1].g, p[2].g), dgdy = ddy(p[0].g, p[1].g, p[2].g);
+        dbdx = ddx(p[0].b, p[1].b, p[2].b), dbdy = ddy(p[0].b, p[1].b, p[2].b);
+        dadx = ddx(p[0].a, p[1].a, p[2].a), dady = ddy(p[0].a, p[1].a, p[2].a);
+    }
+    const std::uint32_t fr = va.color.r, fg = va.color.g, fb = va.color.b, fa = va.color.a;
+    if (flat && fa == 0) return;
+
+    const int texW = texture ? texture->width() : 0, texH = texture ? texture->height() : 0;
+    const Color32* texels = texture ? texture->texels().data() : nullptr;
+    const int rowStart = std::max(0, static_cast<int>(std::ceil(p[0].y - 0.5f)));
+    const int rowEnd = std::min(height_, static_cast<int>(std::ceil(p[2].y - 0.5f)));
+    for (int row = rowStart; row < rowEnd; ++row) {
+        const float yc = static_cast<float>(row) + 0.5f;
+        float xa = EdgeX(p[0], p[2], yc);
+        float xb = yc < p[1].y ? EdgeX(p[0], p[1], yc) : EdgeX(p[1], p[2], yc);
+        if (xa > xb) std::swap(xa, xb);
+        const int x0 = std::max(0, static_cast<int>(std::ceil(xa - 0.5f)));
+        const int x1 = std::min(width_, static_cast<int>(std::ceil(xb - 0.5f)));
+        if (x0 >= x1) continue;
+        const float dx = static_cast<float>(x0) + 0.5f - p[0].x, dy = yc - p[0].y;
+        float u = p[0].u + dudx * dx + dudy * dy;
+        float v = p[0].v + dvdx * dx + dvdy * dy;
+        float r = 0, g = 0, b = 0, a = 0;
+        if (!flat) {
+            r = p[0].r + drdx * dx + drdy * dy, g = p[0].g + dgdx * dx + dgdy * dy;
+            b = p[0].b + dbdx * dx + dbdy * dy, a = p[0].a + dadx * dx + dady * dy;
+        }
+        Color32* out = &pixels_[static_cast<size_t>(row) * width_];
+        for (int x = x0; x < x1; ++x) {
+            std::uint32_t cr = fr, cg = fg, cb = fb, ca = fa;
+            if (!flat) {
+                cr = static_cast<std::uint32_t>(std::clamp(r, 0.0f, 255.0f));
+                cg = static_cast<std::uint32_t>(std::clamp(g, 0.0f, 255.0f));
+                cb = static_cast<std::uint32_t>(std::clamp(b, 0.0f, 255.0f));
+                ca = static_cast<std::uint32_t>(std::clamp(a, 0.0f, 255.0f));
+                r += drdx, g += dgdx, b += dbdx, a += dadx;
+            }
+            if (texels) {
+                int tx = std::clamp(static_cast<int>(u), 0, texW - 1);
+                int ty = std::clamp(static_cast<int>(v), 0, texH - 1);
+                const Color32 t = texels[static_cast<size_t>(ty) * texW + tx];
+                u += dudx, v += dvdx;
+                const std::uint32_t alpha = Div255(t.a * ca);
+                if (alpha == 0) continue;
+                Blend(out[x], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), alpha);
+            } else {
+                if (ca == 0) continue;
+                Blend(out[x], cr, cg, cb, ca);
+            }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+#include "engine/SoftwareRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr Color32 BG{0, 0, 0, 255};
+
+void AddRect(DrawList& list, const std::shared_ptr<const Texture>& t, Rect r, Color32 c) {
+    const Vector2 p[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.AddQuad(t, p, uv, c);
+}
+
+// Pixels by colour, to count what a shape covered.
+std::map<std::uint32_t, int> Histogram(const SoftwareRenderer& r) {
+    std::map<std::uint32_t, int> h;
+    for (const Color32& c : r.pixels()) ++h[(c.r << 16) | (c.g << 8) | c.b];
+    return h;
+}
+
+TEST(SoftwareRendererTest, QuadsCoverExactlyTheirPixelsAndBlendOnce) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> rects;
+        Color32 color;
+        int covered;  // pixels of the shape's colour
+    };
+    const std::vector<Case> cases = {
+        {"whole pixels", {{10, 10, 10, 20}}, {255, 0, 0, 255}, 200},
+        {"half-transparent: the diagonal is not drawn twice", {{10, 10, 10, 20}}, {255, 0, 0, 128}, 200},
+        {"edges through pixel centres", {{10.5f, 10.5f, 4, 4}}, {0, 255, 0, 255}, 16},
+        {"neighbours share an edge without gap or overlap", {{0, 0, 7.3f, 9}, {7.3f, 0, 5.2f, 9}}, {0, 0, 255, 100}, 12 * 9},
+        {"partly outside the frame", {{-5, -5, 10, 10}, {60, 60, 20, 20}}, {255, 255, 255, 255}, 25 + 16},
+        {"entirely outside", {{100, 100, 5, 5}}, {255, 255, 255, 255}, 0},
+    };
+    for (const Case& c : cases) {
+        SoftwareRenderer r;
+        r.Begin(64, 64, Color::black());
+        DrawList list;
+        for (const Rect& rect : c.rects) AddRect(list, nullptr, rect, c.color);
+        r.Draw(list, nullptr);
+        auto h = Histogram(r);
+        int background = h[0];
+        EXPECT_EQ(64 * 64 - background, c.covered) << c.name;
+        EXPECT_LE(h.size(), 2u) << c.name;  // one colour for the shape: nothing blended twice
+    }
+}
+
+TEST(SoftwareRendererTest, TexturesAreSampledTheRightWayUpAndTinted) {
+    auto t = std::make_shared<Texture>(2, 2);
+    t->SetPixel32(0, 0, {255, 0, 0, 255});  // bottom-left
+    t->SetPixel32(1, 0, {0, 255, 0, 255});
+    t->SetPixel32(0, 1, {0, 0, 255, 255});  // top-left
+    t->SetPixel32(1, 1, {255, 255, 255, 0});  // transparent
+    SoftwareRenderer r;
+    r.Begin(20, 20, Color::black());
+    DrawList list;
+    AddRect(list, t, {0, 0, 20, 20}, {255, 255, 255, 255});
+    r.Draw(list, nullptr);
+    // The frame's top row first: row 2 is near the top of the screen.
+    EXPECT_EQ(r.PixelAt(2, 2), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(r.PixelAt(17, 2), BG);
+    EXPECT_EQ(r.PixelAt(2, 17), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(r.PixelAt(17, 17), (Color32{0, 255, 0, 255}));
+
+    r.Begin(20, 20, Color::black());
+    list.Clear();
+    AddRect(list, t, {0, 0, 20, 20}, {255, 128, 255, 128});  // half the green, half the opacity
+    r.Draw(list, nullptr);
+    EXPECT_EQ(r.PixelAt(17, 17), (Color32{0, 64, 0, 255}));
+    EXPECT_EQ(r.PixelAt(2, 17), (Color32{128, 0, 0, 255}));
+}
+
+TEST(SoftwareRendererTest, VertexColoursBlendAcrossATriangleAndTextGoesToTheCallback) {
+    SoftwareRenderer r;
+    r.Begin(100, 10, Color::black());
+    DrawList list;
+    const DrawVertex fan[4] = {{{0, 0}, {0, 0}, {0, 0, 0, 255}},
+                               {{100, 0}, {0, 0}, {255, 0, 0, 255}},
+                               {{100, 10}, {0, 0}, {255, 0, 0, 255}},
+                               {{0, 10}, {0, 0}, {0, 0, 0, 255}}};
+    list.AddFan(nullptr, fan, 4);
+    DrawText text;
+    text.text = "Grüße";
+    list.AddText(text);
+    std::string seen;
+    r.Draw(list, [&](const DrawText& t) { seen = std::string(t.text); });
+    EXPECT_EQ(seen, "Grüße");
+    EXPECT_NEAR(r.PixelAt(50, 5).r, 128, 2);
+    EXPECT_LT(r.PixelAt(5, 5).r, r.PixelAt(95, 5).r);
+}
+
+}  // namespace
