@@ -215,7 +215,7 @@ std::optional<DateTime> DateTime::FromBinaryText(std::string_view text) {
 
 std::string DateTime::ToIsoText() const {
     Civil c = CivilOf(ticks);
-    char buffer[40];
+    char buffer[96];  // room for any int the compiler cannot bound
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", c.year, c.month, c.day,
                   Hour(), Minute(), Second(), static_cast<long long>(ticks % TICKS_PER_SECOND));
     return buffer;
