@@ -36,6 +36,56 @@ inline void Blend(Color32& d, std::uint32_t r, std::uint32_t g, std::uint32_t b,
     d.a = 255;
 }
 
+// Texture coordinates along one row: affine, so the texels between the row's ends lie between theirs.
+struct Span {
+    float u, v, du, dv;
+    Color32 Sample(const Color32* texels, int w, int h, int i) const {
+        int tx = std::clamp(static_cast<int>(u + du * static_cast<float>(i)), 0, w - 1);
+        int ty = std::clamp(static_cast<int>(v + dv * static_cast<float>(i)), 0, h - 1);
+        return texels[static_cast<size_t>(ty) * w + tx];
+    }
+};
+
+// The common case: one colour for the whole triangle (white for a plain sprite). Coordinates step in
+// 16.16 fixed point; when both ends of the row lie inside the texture no texel needs clamping.
+template <bool White>
+void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels, int w, int h, std::uint32_t cr,
+                  std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
+    const float last = static_cast<float>(count - 1);
+    const float u1 = s.u + s.du * last, v1 = s.v + s.dv * last;
+    const bool inside = s.u >= 0 && s.v >= 0 && u1 >= 0 && v1 >= 0 && s.u < w && u1 < w && s.v < h && v1 < h;
+    if (!inside) {
+        for (int i = 0; i < count; ++i) {
+            const Color32 t = s.Sample(texels, w, h, i);
+            if (White)
+                Blend(out[i], t.r, t.g, t.b, t.a);
+            else
+                Blend(out[i], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), Div255(t.a * ca));
+        }
+        return;
+    }
+    std::int64_t fu = static_cast<std::int64_t>(s.u * 65536.0f), fv = static_cast<std::int64_t>(s.v * 65536.0f);
+    const std::int64_t dfu = static_cast<std::int64_t>(s.du * 65536.0f), dfv = static_cast<std::int64_t>(s.dv * 65536.0f);
+    for (int i = 0; i < count; ++i, fu += dfu, fv += dfv) {
+        // Truncated steps can end a hair outside; the clamps are integer and cheap.
+        const int tx = std::clamp(static_cast<int>(fu >> 16), 0, w - 1);
+        const int ty = std::clamp(static_cast<int>(fv >> 16), 0, h - 1);
+        const Color32 t = texels[static_cast<size_t>(ty) * w + tx];
+        if (White) {
+            if (t.a == 0) continue;
+            if (t.a == 255) {
+                out[i] = t;
+                continue;
+            }
+            Blend(out[i], t.r, t.g, t.b, t.a);
+        } else {
+            const std::uint32_t a = Div255(t.a * ca);
+            if (a == 0) continue;
+            Blend(out[i], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), a);
+        }
+    }
+}
+
 }  // namespace
 
 void SoftwareRenderer::Begin(int width, int height, Color clear) {
@@ -103,6 +153,7 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
 
     const int texW = texture ? texture->width() : 0, texH = texture ? texture->height() : 0;
     const Color32* texels = texture ? texture->texels().data() : nullptr;
+    const bool white = flat && fr == 255 && fg == 255 && fb == 255 && fa == 255;
     const int rowStart = std::max(0, static_cast<int>(std::ceil(p[0].y - 0.5f)));
     const int rowEnd = std::min(height_, static_cast<int>(std::ceil(p[2].y - 0.5f)));
     for (int row = rowStart; row < rowEnd; ++row) {
@@ -114,35 +165,32 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
         const int x1 = std::min(width_, static_cast<int>(std::ceil(xb - 0.5f)));
         if (x0 >= x1) continue;
         const float dx = static_cast<float>(x0) + 0.5f - p[0].x, dy = yc - p[0].y;
-        float u = p[0].u + dudx * dx + dudy * dy;
-        float v = p[0].v + dvdx * dx + dvdy * dy;
-        float r = 0, g = 0, b = 0, a = 0;
-        if (!flat) {
-            r = p[0].r + drdx * dx + drdy * dy, g = p[0].g + dgdx * dx + dgdy * dy;
-            b = p[0].b + dbdx * dx + dbdy * dy, a = p[0].a + dadx * dx + dady * dy;
-        }
         Color32* out = &pixels_[static_cast<size_t>(row) * width_];
-        for (int x = x0; x < x1; ++x) {
-            std::uint32_t cr = fr, cg = fg, cb = fb, ca = fa;
-            if (!flat) {
-                cr = static_cast<std::uint32_t>(std::clamp(r, 0.0f, 255.0f));
-                cg = static_cast<std::uint32_t>(std::clamp(g, 0.0f, 255.0f));
-                cb = static_cast<std::uint32_t>(std::clamp(b, 0.0f, 255.0f));
-                ca = static_cast<std::uint32_t>(std::clamp(a, 0.0f, 255.0f));
+        if (!flat) {
+            Span span{p[0].u + dudx * dx + dudy * dy, p[0].v + dvdx * dx + dvdy * dy, dudx, dvdx};
+            float r = p[0].r + drdx * dx + drdy * dy, g = p[0].g + dgdx * dx + dgdy * dy;
+            float b = p[0].b + dbdx * dx + dbdy * dy, a = p[0].a + dadx * dx + dady * dy;
+            for (int x = x0; x < x1; ++x) {
+                const auto cr = static_cast<std::uint32_t>(std::clamp(r, 0.0f, 255.0f));
+                const auto cg = static_cast<std::uint32_t>(std::clamp(g, 0.0f, 255.0f));
+                const auto cb = static_cast<std::uint32_t>(std::clamp(b, 0.0f, 255.0f));
+                const auto ca = static_cast<std::uint32_t>(std::clamp(a, 0.0f, 255.0f));
                 r += drdx, g += dgdx, b += dbdx, a += dadx;
+                if (texels) {
+                    const Color32 t = span.Sample(texels, texW, texH, x - x0);
+                    Blend(out[x], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), Div255(t.a * ca));
+                } else if (ca) {
+                    Blend(out[x], cr, cg, cb, ca);
+                }
             }
-            if (texels) {
-                int tx = std::clamp(static_cast<int>(u), 0, texW - 1);
-                int ty = std::clamp(static_cast<int>(v), 0, texH - 1);
-                const Color32 t = texels[static_cast<size_t>(ty) * texW + tx];
-                u += dudx, v += dvdx;
-                const std::uint32_t alpha = Div255(t.a * ca);
-                if (alpha == 0) continue;
-                Blend(out[x], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), alpha);
-            } else {
-                if (ca == 0) continue;
-                Blend(out[x], cr, cg, cb, ca);
-            }
+        } else if (!texels) {
+            for (int x = x0; x < x1; ++x) Blend(out[x], fr, fg, fb, fa);
+        } else {
+            Span span{p[0].u + dudx * dx + dudy * dy, p[0].v + dvdx * dx + dvdy * dy, dudx, dvdx};
+            if (white)
+                TexturedSpan<true>(out + x0, x1 - x0, span, texels, texW, texH, fr, fg, fb, fa);
+            else
+                TexturedSpan<false>(out + x0, x1 - x0, span, texels, texW, texH, fr, fg, fb, fa);
         }
     }
 }
