@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "player/PlayerController.h"
 #include "social/SocialCache.h"
 #include "storage/GameStats.h"
 #include "track/Game.h"
@@ -139,3 +140,17 @@ void Controller::ActivateMode(GameManager* on, GameManager* off) {
     if (off) off->gameObject()->SetActive(false);
     gm = on;
 }
+
+void Controller::PlayerOffLine() {
+    if (currentState != UpdateState::GameIsRunning) return;
+    KillPlayer();
+    if (playerController) playerController->OffLine();
+}
+
+void Controller::PlayerCrashedInMovingTile() {
+    if (currentState != UpdateState::GameIsRunning) return;
+    KillPlayer();
+    if (playerController) playerController->CrashInMovingTile();
+}
+
+void Controller::KillPlayer() { currentState = UpdateState::PlayerIsDead; }

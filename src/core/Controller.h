@@ -62,6 +62,11 @@ class Controller : public Component {
     // Opens the record of a new run at that level.
     void NewRunRecord(int level);
 
+    // Reports from the detectors; they act only while the run is going, so a second report of the same crash
+    // is ignored.
+    void PlayerOffLine();
+    void PlayerCrashedInMovingTile();
+
     // Queries.
     float GetDistance() const { return distance; }
     bool IsGameStarted() const { return distance > 0; }
@@ -88,6 +93,7 @@ class Controller : public Component {
     void Update() override;
 
   private:
+    void KillPlayer();
     void ActivateMode(GameManager* on, GameManager* off);
 
     ObjectRef player_;

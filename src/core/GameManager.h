@@ -20,4 +20,6 @@ class GameManager : public Component {
     virtual void UpdateScore(float distance);
     // Sets up and starts a new run of this mode.
     virtual void StartNewGame() = 0;
+    // The player controller calls this when the death begins: offers a continue or ends the run.
+    virtual void PlayerCrashed() {}
 };
