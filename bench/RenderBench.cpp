@@ -22,10 +22,10 @@ namespace {
 
 // Turns and drifts its object, so every frame differs.
 class Spin : public Component {
-public:
+  public:
     float speed = 30;
 
-protected:
+  protected:
     void Update() override {
         transform().localRotation = transform().localRotation * Quaternion::Euler(0, 0, speed / 60);
         transform().localPosition.y -= 0.01f;
@@ -35,11 +35,11 @@ protected:
 
 // Rewrites its label every frame, as a score counter does.
 class Counter : public Component {
-public:
+  public:
     TextLabel* label = nullptr;
     int value = 0;
 
-protected:
+  protected:
     void Update() override { label->text = "Score " + std::to_string(value += 7); }
 };
 
@@ -58,7 +58,8 @@ struct BenchScene {
         }
         for (int i = 0; i < 300; ++i) {
             auto* o = scene.CreateObject("sprite");
-            o->transform.localPosition = {-4.2f + 0.6f * static_cast<float>(i % 15), -7.5f + 0.8f * static_cast<float>(i / 15), 0};
+            o->transform.localPosition = {-4.2f + 0.6f * static_cast<float>(i % 15),
+                                          -7.5f + 0.8f * static_cast<float>(i / 15), 0};
             auto* r = o->AddComponent<SpriteRenderer>();
             r->sprite = sprites[static_cast<size_t>(i) % sprites.size()];
             r->sortingOrder = i % 3;
@@ -68,7 +69,8 @@ struct BenchScene {
         auto* canvas = scene.CreateObject("canvas")->AddComponent<Canvas>();
         for (int i = 0; i < 30; ++i) {
             auto* o = scene.CreateObject("label", &canvas->transform());
-            o->transform.localPosition = {i % 2 ? 250.0f : -250.0f, 900.0f - 60.0f * static_cast<float>(i), 0};
+            o->transform.localPosition = {i % 2 ? 250.0f : -250.0f, 900.0f - 60.0f * static_cast<float>(i),
+                                          0};
             auto* label = o->AddComponent<TextLabel>();
             label->size = {500, 60};
             label->fontSize = 36;
@@ -97,7 +99,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
             platform.Render(list);
             platform.Present();
         }
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["triangles"] = static_cast<double>(list.TriangleCount());
     }
     platform.Shutdown();
@@ -114,7 +117,8 @@ void BM_BuildDrawList(benchmark::State& state) {
         renderer.Build(bench.scene, list);
         benchmark::DoNotOptimize(list.vertices.data());
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 

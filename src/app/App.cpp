@@ -89,7 +89,8 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
     context.options = options;
     // Placeholders, so these two come first whatever the builder adds; filled in at exit.
     context.report.Set("frames", 0);
-    context.report.Set("size", std::vector<double>{static_cast<double>(options.width), static_cast<double>(options.height)});
+    context.report.Set(
+        "size", std::vector<double>{static_cast<double>(options.width), static_cast<double>(options.height)});
     auto scene = std::make_unique<Scene>();
     build(*scene, context);
 
@@ -109,7 +110,8 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         if (!options.headless || (last && !options.screenshot.empty())) {
             sceneRenderer.Build(*scene, drawList);
             platform.Render(drawList);
-            if (last && !options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot)) status = 1;
+            if (last && !options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot))
+                status = 1;
             platform.Present();
         }
         if (last) break;
@@ -120,7 +122,8 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
     SDL_GetWindowSize(platform.window(), &w, &h);
     context.report.Set("frames", static_cast<std::int64_t>(Time::frameCount()));
     context.report.Set("size", std::vector<double>{static_cast<double>(w), static_cast<double>(h)});
-    context.report.Set("screen", std::vector<double>{static_cast<double>(Screen::width()), static_cast<double>(Screen::height())});
+    context.report.Set("screen", std::vector<double>{static_cast<double>(Screen::width()),
+                                                     static_cast<double>(Screen::height())});
     Rect v = Screen::viewport();
     context.report.Set("viewport", std::vector<double>{v.x, v.y, v.width, v.height});
     if (!options.reportPath.empty()) {

@@ -12,7 +12,8 @@ bool ParseInt(const std::string& s, long long min, long long max, long long& out
     if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
     errno = 0;
     unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
-    if (errno == ERANGE || v > static_cast<unsigned long long>(max) || static_cast<long long>(v) < min) return false;
+    if (errno == ERANGE || v > static_cast<unsigned long long>(max) || static_cast<long long>(v) < min)
+        return false;
     out = static_cast<long long>(v);
     return true;
 }
@@ -35,7 +36,8 @@ std::string AppUsage() {
            "  --frames N         quit after N frames\n"
            "  --fixed-dt S       every frame lasts S seconds of game time (0 < S <= 1; headless: 1/60)\n"
            "  --seed N           seed of the shared random generator (0 ... 2^64-1)\n"
-           "  --data-dir DIR     folder for the settings and records (default: the per-user preference folder)\n"
+           "  --data-dir DIR     folder for the settings and records (default: the per-user preference "
+           "folder)\n"
            "  --size WxH         window size in pixels (default 540x960; 64 to 8192 each)\n"
            "  --lang en|de       language of the texts (default: the device's language)\n"
            "  --screenshot PATH  write the last frame as a PNG\n"
@@ -52,14 +54,16 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         {"--frames",
          [&](const std::string& v) {
              long long n = 0;
-             if (!ParseInt(v, 1, 1'000'000'000, n)) return std::string("--frames needs a whole number of at least 1");
+             if (!ParseInt(v, 1, 1'000'000'000, n))
+                 return std::string("--frames needs a whole number of at least 1");
              o.frames = static_cast<int>(n);
              return std::string();
          }},
         {"--fixed-dt",
          [&](const std::string& v) {
              float s = 0;
-             if (!ParseFloat(v, s) || s <= 0 || s > 1) return std::string("--fixed-dt needs seconds above 0, at most 1");
+             if (!ParseFloat(v, s) || s <= 0 || s > 1)
+                 return std::string("--fixed-dt needs seconds above 0, at most 1");
              o.fixedDt = s;
              return std::string();
          }},
@@ -69,7 +73,8 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
              if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)
                  return std::string("--seed needs a whole number from 0 to 18446744073709551615");
              unsigned long long n = std::strtoull(v.c_str(), nullptr, 10);
-             if (errno == ERANGE) return std::string("--seed needs a whole number from 0 to 18446744073709551615");
+             if (errno == ERANGE)
+                 return std::string("--seed needs a whole number from 0 to 18446744073709551615");
              o.seed = n;
              return std::string();
          }},
@@ -85,7 +90,8 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
              long long w = 0, h = 0;
              if (x == std::string::npos || !ParseInt(v.substr(0, x), 64, 8192, w) ||
                  !ParseInt(v.substr(x + 1), 64, 8192, h))
-                 return std::string("--size needs WIDTHxHEIGHT in pixels, each from 64 to 8192, like 540x960");
+                 return std::string(
+                     "--size needs WIDTHxHEIGHT in pixels, each from 64 to 8192, like 540x960");
              o.width = static_cast<int>(w);
              o.height = static_cast<int>(h);
              return std::string();

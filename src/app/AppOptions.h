@@ -8,12 +8,12 @@
 
 struct AppOptions {
     bool headless = false;
-    int frames = 0;        // 0: run until quit
-    float fixedDt = 0;     // seconds per frame; 0: the measured frame time
+    int frames = 0;     // 0: run until quit
+    float fixedDt = 0;  // seconds per frame; 0: the measured frame time
     std::optional<std::uint64_t> seed;
-    std::string dataDir;   // "": SDL's per-user preference folder
+    std::string dataDir;  // "": SDL's per-user preference folder
     int width = 540, height = 960;
-    std::string lang;      // "en", "de" or "": the device's language
+    std::string lang;  // "en", "de" or "": the device's language
     std::string screenshot;
     std::string inputFile;
     std::string reportPath;

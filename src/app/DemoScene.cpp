@@ -59,7 +59,8 @@ void MaskedLine(Scene& scene) {
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 700; ++x) {
             bool band = ((x + y) / 24) % 2 == 0;
-            stripes->data()[static_cast<size_t>(y) * 700 + x] = band ? Color32{114, 184, 86, 255} : Color32{41, 107, 255, 255};
+            stripes->data()[static_cast<size_t>(y) * 700 + x] =
+                band ? Color32{114, 184, 86, 255} : Color32{41, 107, 255, 255};
         }
     stripes->MarkChanged();
     auto* pattern = scene.CreateObject("pattern", &root->transform)->AddComponent<SpriteRenderer>();
@@ -80,7 +81,8 @@ TextLabel* WorldCaption(Scene& scene, const std::string& text, Vector3 at) {
 }
 
 template <class T>
-T* UiObject(Scene& scene, const char* name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 position) {
+T* UiObject(Scene& scene, const char* name, Transform* parent, Vector2 anchor, Vector2 size,
+            Vector2 position) {
     auto* o = scene.CreateObject(name, parent);
     auto* e = o->AddComponent<T>();
     e->anchor = anchor;
@@ -91,11 +93,13 @@ T* UiObject(Scene& scene, const char* name, Transform* parent, Vector2 anchor, V
 
 std::shared_ptr<Sprite> RoundedBox(int w, int h, int radius, Color fill, const char* name) {
     auto t = std::make_shared<Texture>(w, h, name);
-    Raster::FillRoundedRect(*t, {0, 0, static_cast<float>(w), static_cast<float>(h)}, static_cast<float>(radius), fill);
+    Raster::FillRoundedRect(*t, {0, 0, static_cast<float>(w), static_cast<float>(h)},
+                            static_cast<float>(radius), fill);
     return Sprite::Create(t);
 }
 
-void Interface(Scene& scene, AppContext& context, const std::shared_ptr<AudioClip>& blip, AudioSource* audio) {
+void Interface(Scene& scene, AppContext& context, const std::shared_ptr<AudioClip>& blip,
+               AudioSource* audio) {
     auto* canvas = scene.CreateObject("canvas")->AddComponent<Canvas>();
     Transform* root = &canvas->transform();
 
@@ -106,7 +110,8 @@ void Interface(Scene& scene, AppContext& context, const std::shared_ptr<AudioCli
     title->text = "Grüße, Holdline! ÄÖÜ äöü ß";
     title->fontSize = 62;
     title->bold = true;
-    auto* subtitle = UiObject<TextLabel>(scene, "subtitle", &safe->transform(), {0.5f, 1}, {1000, 80}, {0, -200});
+    auto* subtitle =
+        UiObject<TextLabel>(scene, "subtitle", &safe->transform(), {0.5f, 1}, {1000, 80}, {0, -200});
     subtitle->text = "Straße, Größe, Übermut";
     subtitle->fontSize = 40;
     subtitle->color = Color(0.8f, 0.85f, 1);
@@ -119,7 +124,8 @@ void Interface(Scene& scene, AppContext& context, const std::shared_ptr<AudioCli
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.5f;
-    auto* barText = UiObject<TextLabel>(scene, "bar text", &bar->transform(), {0.5f, 0.5f}, {820, 70}, {0, 0});
+    auto* barText =
+        UiObject<TextLabel>(scene, "bar text", &bar->transform(), {0.5f, 0.5f}, {820, 70}, {0, 0});
     barText->text = "50 %";
     barText->fontSize = 44;
     barText->bold = true;
@@ -141,7 +147,8 @@ void Interface(Scene& scene, AppContext& context, const std::shared_ptr<AudioCli
     auto* buttonImage = UiObject<Image>(scene, "button", root, {0.5f, 0.5f}, {560, 150}, {0, -560});
     buttonImage->sprite = RoundedBox(280, 75, 30, LIGHT_BLUE, "button");
     auto* button = buttonImage->gameObject()->AddComponent<Button>();
-    auto* buttonText = UiObject<TextLabel>(scene, "button text", &buttonImage->transform(), {0.5f, 0.5f}, {560, 150}, {0, 0});
+    auto* buttonText = UiObject<TextLabel>(scene, "button text", &buttonImage->transform(), {0.5f, 0.5f},
+                                           {560, 150}, {0, 0});
     buttonText->text = "Press me";
     buttonText->fontSize = 56;
     buttonText->bold = true;
@@ -238,9 +245,9 @@ void BuildDemoScene(Scene& scene, AppContext& context) {
 
     auto* audioObject = scene.CreateObject("audio");
     auto* music = audioObject->AddComponent<AudioSource>();
-    music->clip = AudioSynth::Tune("demo tune",
-                                   {{72, 0.5f}, {76, 0.5f}, {79, 0.5f}, {76, 0.5f}, {74, 0.5f}, {77, 0.5f}, {81, 1}},
-                                   {{48, 1}, {55, 1}, {50, 1}, {53, 1}}, 112, 0.18f);
+    music->clip = AudioSynth::Tune(
+        "demo tune", {{72, 0.5f}, {76, 0.5f}, {79, 0.5f}, {76, 0.5f}, {74, 0.5f}, {77, 0.5f}, {81, 1}},
+        {{48, 1}, {55, 1}, {50, 1}, {53, 1}}, 112, 0.18f);
     music->loop = true;
     music->volume = 0.5f;
     music->playOnAwake = true;

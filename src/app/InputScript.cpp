@@ -53,13 +53,16 @@ InputScript InputScript::Parse(std::string_view text, std::string* error) {
         }
         const std::string& verb = w[1];
         if (verb == "down" || verb == "move" || verb == "up") {
-            e.kind = verb == "down" ? ScriptEvent::Kind::Down : verb == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Up;
+            e.kind = verb == "down"   ? ScriptEvent::Kind::Down
+                     : verb == "move" ? ScriptEvent::Kind::Move
+                                      : ScriptEvent::Kind::Up;
             if (verb == "up" && w.size() == 2) {
                 script.events_.push_back(e);
                 continue;
             }
             if (w.size() != 4 || !Number(w[2], e.window.x) || !Number(w[3], e.window.y)) {
-                fail(verb == "up" ? "expected \"up\" alone or \"up X Y\"" : "expected \"" + verb + " X Y\" in window pixels");
+                fail(verb == "up" ? "expected \"up\" alone or \"up X Y\""
+                                  : "expected \"" + verb + " X Y\" in window pixels");
                 break;
             }
             e.hasPosition = true;
@@ -93,8 +96,12 @@ void InputScript::Apply(long long frame, float windowToPixels) const {
     for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
         Vector2 screen = Screen::WindowToScreen(it->window * windowToPixels);
         switch (it->kind) {
-            case ScriptEvent::Kind::Down: Input::PointerDown(screen); break;
-            case ScriptEvent::Kind::Move: Input::PointerMove(screen); break;
+            case ScriptEvent::Kind::Down:
+                Input::PointerDown(screen);
+                break;
+            case ScriptEvent::Kind::Move:
+                Input::PointerMove(screen);
+                break;
             case ScriptEvent::Kind::Up:
                 if (it->hasPosition)
                     Input::PointerUp(screen);

@@ -15,14 +15,14 @@
 struct ScriptEvent {
     enum class Kind { Down, Move, Up, Key } kind = Kind::Down;
     long long frame = 1;
-    Vector2 window;       // Down, Move, and Up when given
+    Vector2 window;  // Down, Move, and Up when given
     bool hasPosition = false;
     KeyCode key = KeyCode::None;
     int line = 0;
 };
 
 class InputScript {
-public:
+  public:
     // An empty error on success; otherwise "line N: ..." for the first bad line.
     static InputScript Parse(std::string_view text, std::string* error);
 
@@ -32,6 +32,6 @@ public:
     const std::vector<ScriptEvent>& events() const { return events_; }
     long long lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
 
-private:
+  private:
     std::vector<ScriptEvent> events_;  // ordered by frame, then by line
 };

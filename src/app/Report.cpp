@@ -6,11 +6,18 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 
-std::string Report::Quote(std::string_view text) { return "\"" + JsonEscape(text) + "\""; }
+std::string Report::Quote(std::string_view text) {
+    // Appended piece by piece: "literal" + string trips GCC 12's false -Wrestrict alarm.
+    std::string out(1, '"');
+    out += JsonEscape(text);
+    out += '"';
+    return out;
+}
 
 std::string Report::Number(double value) {
     if (!std::isfinite(value)) return "null";
-    if (value == std::floor(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", value);
     return buf;
@@ -32,8 +39,12 @@ void Report::Set(std::string_view key, std::string_view value) { SetJson(key, Qu
 
 void Report::Set(std::string_view key, const std::vector<double>& values) {
     std::string json = "[";
-    for (size_t i = 0; i < values.size(); ++i) json += (i ? "," : "") + Number(values[i]);
-    SetJson(key, json + "]");
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) json += ',';
+        json += Number(values[i]);
+    }
+    json += ']';
+    SetJson(key, std::move(json));
 }
 
 bool Report::Has(std::string_view key) const {
@@ -57,8 +68,11 @@ void Report::Collect() {
 std::string Report::ToJson() const {
     std::string out = "{";
     for (size_t i = 0; i < members_.size(); ++i) {
-        if (i) out += ",";
-        out += "\n  " + Quote(members_[i].first) + ": " + members_[i].second;
+        if (i) out += ',';
+        out += "\n  ";
+        out += Quote(members_[i].first);
+        out += ": ";
+        out += members_[i].second;
     }
     return out + (members_.empty() ? "}\n" : "\n}\n");
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 class Report {
-public:
+  public:
     void Set(std::string_view key, double value);
     void Set(std::string_view key, std::int64_t value);
     void Set(std::string_view key, int value) { Set(key, static_cast<std::int64_t>(value)); }
@@ -36,7 +36,7 @@ public:
     static std::string Quote(std::string_view text);
     static std::string Number(double value);
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> members_;
     std::vector<std::function<void(Report&)>> providers_;
     bool collected_ = false;

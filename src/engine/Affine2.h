@@ -15,12 +15,14 @@ struct Affine2 {
         return {cs, sn, -sn, cs, 0, 0};
     }
     // Translation, then rotation, then scale applied to the point first: what a transform does.
-    static Affine2 TRS(Vector2 t, float degrees, Vector2 s) { return Translate(t) * Rotate(degrees) * Scale(s); }
+    static Affine2 TRS(Vector2 t, float degrees, Vector2 s) {
+        return Translate(t) * Rotate(degrees) * Scale(s);
+    }
 
     Vector2 operator*(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vector2 Direction(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     float Determinant() const { return a * d - b * c; }

@@ -66,7 +66,8 @@ void Animator::Advance(float dt) {
             time_ = std::fmod(time_, length);
         } else {
             Apply(*c, length);
-            const AnimationClip* d = defaultClip.empty() || defaultClip == c->name ? nullptr : Find(defaultClip);
+            const AnimationClip* d =
+                defaultClip.empty() || defaultClip == c->name ? nullptr : Find(defaultClip);
             if (d) {
                 current_ = d->name;
                 time_ = 0;
@@ -99,9 +100,15 @@ void Animator::Apply(const AnimationClip& clip, float t) {
         float v[4] = {0, 0, 0, 0};
         track.Sample(t, v);
         switch (track.property) {
-            case AnimatedProperty::LocalPosition: target->localPosition = {v[0], v[1], v[2]}; break;
-            case AnimatedProperty::LocalScale: target->localScale = {v[0], v[1], v[2]}; break;
-            case AnimatedProperty::RotationZ: target->localRotation = Quaternion::Euler(0, 0, v[0]); break;
+            case AnimatedProperty::LocalPosition:
+                target->localPosition = {v[0], v[1], v[2]};
+                break;
+            case AnimatedProperty::LocalScale:
+                target->localScale = {v[0], v[1], v[2]};
+                break;
+            case AnimatedProperty::RotationZ:
+                target->localRotation = Quaternion::Euler(0, 0, v[0]);
+                break;
             case AnimatedProperty::Color: {
                 Color c{v[0], v[1], v[2], v[3]};
                 if (auto* sr = target->gameObject()->GetComponent<SpriteRenderer>()) sr->color = c;

@@ -12,7 +12,7 @@
 #include "engine/Component.h"
 
 class Animator : public Component {
-public:
+  public:
     float speed = 1;
     // Played from the first frame and after every clip that does not loop; "" for none.
     std::string defaultClip;
@@ -30,11 +30,11 @@ public:
     // Advances by dt seconds and applies the clip; Update calls it with the frame time.
     void Advance(float dt);
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     const AnimationClip* Find(std::string_view name) const;
     void Apply(const AnimationClip& clip, float t);
 

@@ -4,14 +4,14 @@
 #include <string>
 
 class PlatformServices {
-public:
+  public:
     virtual ~PlatformServices() = default;
     // False when the address could not be handed to the system.
     virtual bool OpenURL(const std::string& url) = 0;
 };
 
 class Application {
-public:
+  public:
     // Asks the frame loop to end after the current frame.
     static void Quit() { s().quit = true; }
     static bool quitRequested() { return s().quit; }
@@ -27,7 +27,7 @@ public:
     static void SetSystemLocale(std::string locale) { s().locale = std::move(locale); }
     static void Reset() { s() = State{}; }
 
-private:
+  private:
     struct State {
         bool quit = false;
         std::string locale;

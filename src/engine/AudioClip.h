@@ -6,7 +6,7 @@
 #include <vector>
 
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
 
     const std::string& name() const { return name_; }
@@ -16,7 +16,7 @@ public:
     int frames() const { return static_cast<int>(samples_.size()) / channels_; }
     float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
 
-private:
+  private:
     std::string name_;
     int sampleRate_;
     int channels_;

@@ -10,7 +10,7 @@
 using VoiceId = std::uint64_t;  // 0: none
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Volume 0..1. Returns 0 when the clip could not be played (every channel busy, no device).
     virtual VoiceId Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) = 0;
@@ -23,14 +23,14 @@ public:
     static void Set(AudioDevice* device) { current_ = device; }
     static void Reset() { current_ = nullptr; }
 
-private:
+  private:
     static AudioDevice* current_;
 };
 
 // Plays nothing. Looping voices count as playing until stopped, one-shots end at once; every request is
 // kept so tests can check what would have sounded.
 class SilentAudioDevice : public AudioDevice {
-public:
+  public:
     struct Request {
         std::shared_ptr<const AudioClip> clip;
         float volume;
@@ -45,7 +45,7 @@ public:
     const std::vector<Request>& requests() const { return requests_; }
     float VolumeOf(VoiceId voice) const;
 
-private:
+  private:
     struct Voice {
         VoiceId id;
         float volume;

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1;
     bool loop = false;
@@ -22,12 +22,12 @@ public:
     // Plays `oneShot` once at volume × volumeScale, alongside anything else.
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
 
-protected:
+  protected:
     void Start() override;
     void LateUpdate() override;
     void OnDisable() override { Stop(); }
 
-private:
+  private:
     float EffectiveVolume() const { return mute ? 0.0f : volume; }
     VoiceId voice_ = 0;
     float appliedVolume_ = -1;

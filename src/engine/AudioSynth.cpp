@@ -10,15 +10,21 @@ namespace {
 float Oscillator(AudioSynth::Wave wave, float phase) {  // phase in cycles
     float p = phase - std::floor(phase);
     switch (wave) {
-        case AudioSynth::Wave::Sine: return std::sin(2 * Mathf::PI * p);
-        case AudioSynth::Wave::Square: return p < 0.5f ? 0.7f : -0.7f;
-        case AudioSynth::Wave::Triangle: return 4 * std::fabs(p - 0.5f) - 1;
-        case AudioSynth::Wave::Saw: return 2 * p - 1;
+        case AudioSynth::Wave::Sine:
+            return std::sin(2 * Mathf::PI * p);
+        case AudioSynth::Wave::Square:
+            return p < 0.5f ? 0.7f : -0.7f;
+        case AudioSynth::Wave::Triangle:
+            return 4 * std::fabs(p - 0.5f) - 1;
+        case AudioSynth::Wave::Saw:
+            return 2 * p - 1;
     }
     return 0;
 }
 
-size_t Frames(float seconds) { return static_cast<size_t>(std::max(seconds, 0.0f) * AudioSynth::SAMPLE_RATE); }
+size_t Frames(float seconds) {
+    return static_cast<size_t>(std::max(seconds, 0.0f) * AudioSynth::SAMPLE_RATE);
+}
 
 // Short fades at both ends so that a sound never starts or stops with a click.
 void Edges(std::vector<float>& s, float fadeSeconds = 0.004f) {
@@ -36,10 +42,12 @@ void Limit(std::vector<float>& s) {
 
 }  // namespace
 
-float AudioSynth::MidiToHz(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
+float AudioSynth::MidiToHz(int midi) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
+}
 
-std::shared_ptr<AudioClip> AudioSynth::Blip(std::string name, float startHz, float endHz, float seconds, float volume,
-                                            Wave wave) {
+std::shared_ptr<AudioClip> AudioSynth::Blip(std::string name, float startHz, float endHz, float seconds,
+                                            float volume, Wave wave) {
     std::vector<float> s(Frames(seconds));
     double phase = 0;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -53,8 +61,8 @@ std::shared_ptr<AudioClip> AudioSynth::Blip(std::string name, float startHz, flo
     return std::make_shared<AudioClip>(std::move(name), SAMPLE_RATE, 1, std::move(s));
 }
 
-std::shared_ptr<AudioClip> AudioSynth::Chime(std::string name, const std::vector<float>& hz, float spacing, float ring,
-                                             float volume) {
+std::shared_ptr<AudioClip> AudioSynth::Chime(std::string name, const std::vector<float>& hz, float spacing,
+                                             float ring, float volume) {
     float total = spacing * static_cast<float>(hz.empty() ? 0 : hz.size() - 1) + ring;
     std::vector<float> s(Frames(total));
     for (size_t k = 0; k < hz.size(); ++k) {
@@ -63,7 +71,8 @@ std::shared_ptr<AudioClip> AudioSynth::Chime(std::string name, const std::vector
             float t = static_cast<float>(i - start) / SAMPLE_RATE;
             float env = std::min(1.0f, t * 300.0f) * std::exp(-5.0f * t / std::max(ring, 0.01f));
             float f = hz[k];
-            float v = std::sin(2 * Mathf::PI * f * t) + 0.4f * std::sin(2 * Mathf::PI * 2.76f * f * t) * std::exp(-6 * t) +
+            float v = std::sin(2 * Mathf::PI * f * t) +
+                      0.4f * std::sin(2 * Mathf::PI * 2.76f * f * t) * std::exp(-6 * t) +
                       0.2f * std::sin(2 * Mathf::PI * 5.4f * f * t) * std::exp(-12 * t);
             s[i] += volume * env * v * 0.6f;
         }
@@ -73,8 +82,8 @@ std::shared_ptr<AudioClip> AudioSynth::Chime(std::string name, const std::vector
     return std::make_shared<AudioClip>(std::move(name), SAMPLE_RATE, 1, std::move(s));
 }
 
-std::shared_ptr<AudioClip> AudioSynth::NoiseBurst(std::string name, float seconds, float brightness, float volume,
-                                                  unsigned seed) {
+std::shared_ptr<AudioClip> AudioSynth::NoiseBurst(std::string name, float seconds, float brightness,
+                                                  float volume, unsigned seed) {
     std::vector<float> s(Frames(seconds));
     std::uint32_t state = seed * 2654435761u + 1;
     float low = 0;
@@ -91,8 +100,8 @@ std::shared_ptr<AudioClip> AudioSynth::NoiseBurst(std::string name, float second
 }
 
 namespace {
-void Voice(std::vector<float>& s, const std::vector<AudioSynth::Note>& notes, float secondsPerBeat, float gain,
-           AudioSynth::Wave wave, float decay) {
+void Voice(std::vector<float>& s, const std::vector<AudioSynth::Note>& notes, float secondsPerBeat,
+           float gain, AudioSynth::Wave wave, float decay) {
     size_t at = 0;
     for (const AudioSynth::Note& n : notes) {
         size_t len = Frames(n.beats * secondsPerBeat);
@@ -113,7 +122,8 @@ void Voice(std::vector<float>& s, const std::vector<AudioSynth::Note>& notes, fl
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioSynth::Tune(std::string name, const std::vector<Note>& melody,
-                                            const std::vector<Note>& bass, float beatsPerMinute, float volume) {
+                                            const std::vector<Note>& bass, float beatsPerMinute,
+                                            float volume) {
     const float spb = 60.0f / std::max(beatsPerMinute, 1.0f);
     float beats = 0, bassBeats = 0;
     for (const Note& n : melody) beats += n.beats;

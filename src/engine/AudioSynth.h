@@ -9,7 +9,7 @@
 #include "engine/AudioClip.h"
 
 class AudioSynth {
-public:
+  public:
     static constexpr int SAMPLE_RATE = 44100;
 
     enum class Wave { Sine, Square, Triangle, Saw };
@@ -25,7 +25,7 @@ public:
                                                  float volume = 0.5f, unsigned seed = 1);
 
     struct Note {
-        int midi;      // 60 is middle C; below 0 a rest
+        int midi;  // 60 is middle C; below 0 a rest
         float beats;
     };
     // A melody over a soft bass, `beatsPerMinute`, made to loop seamlessly.

@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     float pressedScale = 0.95f;
@@ -26,10 +26,10 @@ public:
     float visualScale() const { return pressed_ ? pressedScale : 1.0f; }
     Color visualTint() const;
 
-protected:
+  protected:
     void OnDisable() override { pressed_ = false; }
 
-private:
+  private:
     friend class UiSystem;
     std::vector<std::function<void()>> onClick_;
     bool pressed_ = false;

@@ -1,9 +1,9 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
-
-#include <algorithm>
 
 std::vector<Camera*>& Camera::cameras() {
     static std::vector<Camera*> list;
@@ -43,7 +43,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Affine2 Camera::WorldToScreen() const {
     Vector3 c = transform().position();
     float ppu = PixelsPerUnit();
-    return Affine2::Translate({static_cast<float>(pixelWidth()) * 0.5f, static_cast<float>(pixelHeight()) * 0.5f}) *
+    return Affine2::Translate(
+               {static_cast<float>(pixelWidth()) * 0.5f, static_cast<float>(pixelHeight()) * 0.5f}) *
            Affine2::Scale({ppu, ppu}) * Affine2::Translate({-c.x, -c.y});
 }
 

@@ -10,7 +10,7 @@
 #include "engine/Texture.h"
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor = Color::FromBytes(24, 26, 33);
 
@@ -33,10 +33,10 @@ public:
     // The visible world rectangle (x, y: bottom-left corner).
     Rect ViewRect() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static std::vector<Camera*>& cameras();
 };

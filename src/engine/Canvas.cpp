@@ -34,7 +34,8 @@ Rect Canvas::safeRect() const {
 
 Vector2 Canvas::CanvasToScreen(Vector2 p) const {
     float s = scaleFactor();
-    return {static_cast<float>(Screen::width()) * 0.5f + p.x * s, static_cast<float>(Screen::height()) * 0.5f + p.y * s};
+    return {static_cast<float>(Screen::width()) * 0.5f + p.x * s,
+            static_cast<float>(Screen::height()) * 0.5f + p.y * s};
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {

@@ -9,7 +9,7 @@
 #include "engine/Texture.h"
 
 class Canvas : public Component {
-public:
+  public:
     enum class Mode { Screen, Camera };
     Mode renderMode = Mode::Screen;
     Vector2 referenceResolution{1080, 1920};
@@ -25,6 +25,6 @@ public:
     Vector2 CanvasToScreen(Vector2 p) const;
     Vector2 ScreenToCanvas(Vector2 screen) const;
 
-protected:
+  protected:
     void Awake() override;
 };

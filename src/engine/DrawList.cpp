@@ -7,7 +7,7 @@ void DrawList::Clear() {
     commands.clear();
 }
 
-DrawCommand& DrawList::TrianglesFor(const Texture* texture) {
+DrawCommand& DrawList::TrianglesFor(const std::shared_ptr<const Texture>& texture) {
     if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles ||
         commands.back().texture != texture) {
         DrawCommand c;
@@ -18,7 +18,8 @@ DrawCommand& DrawList::TrianglesFor(const Texture* texture) {
     return commands.back();
 }
 
-void DrawList::AddQuad(const Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color32 color) {
+void DrawList::AddQuad(const std::shared_ptr<const Texture>& texture, const Vector2 (&p)[4],
+                       const Vector2 (&uv)[4], Color32 color) {
     DrawCommand& c = TrianglesFor(texture);
     auto base = static_cast<std::uint32_t>(vertices.size());
     for (int i = 0; i < 4; ++i) vertices.push_back({p[i], uv[i], color});
@@ -26,7 +27,7 @@ void DrawList::AddQuad(const Texture* texture, const Vector2 (&p)[4], const Vect
     c.indexCount += 6;
 }
 
-void DrawList::AddFan(const Texture* texture, const DrawVertex* points, size_t count) {
+void DrawList::AddFan(const std::shared_ptr<const Texture>& texture, const DrawVertex* points, size_t count) {
     if (count < 3) return;
     DrawCommand& c = TrianglesFor(texture);
     auto base = static_cast<std::uint32_t>(vertices.size());

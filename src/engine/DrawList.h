@@ -3,6 +3,7 @@
 // pixels (origin bottom-left, y up). The model fills it (SceneRenderer); the backend only uploads textures,
 // lays out text and issues the triangles. Vectors keep their capacity, so a warm frame does not allocate.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,8 +12,17 @@
 #include "engine/Texture.h"
 
 // Text placement inside a label's rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct DrawVertex {
     Vector2 position;  // screen pixels
@@ -28,19 +38,21 @@ struct DrawText {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     Color32 color;
     bool bold = false;
-    bool wrap = true;   // break lines at the box's width (always at '\n')
+    bool wrap = true;    // break lines at the box's width (always at '\n')
     bool caret = false;  // draw an input caret after the last character
 };
 
 struct DrawCommand {
     enum class Kind { Triangles, Text } kind = Kind::Triangles;
-    const Texture* texture = nullptr;  // Triangles: nullptr fills with the vertex colours
+    // Triangles: nullptr fills with the vertex colours. Held, so that the backend's cached copy can tell a
+    // texture that is gone from a new one at the same address.
+    std::shared_ptr<const Texture> texture;
     std::uint32_t firstIndex = 0, indexCount = 0;
     std::uint32_t textIndex = 0;  // Text: into DrawList::texts
 };
 
 class DrawList {
-public:
+  public:
     Color clearColor = Color::black();
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -50,12 +62,13 @@ public:
     void Clear();
     // A quad p0..p3 (counter-clockwise from the bottom-left); joins the previous command when it uses the
     // same texture.
-    void AddQuad(const Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color32 color);
+    void AddQuad(const std::shared_ptr<const Texture>& texture, const Vector2 (&p)[4], const Vector2 (&uv)[4],
+                 Color32 color);
     // A convex polygon as a fan around its first point.
-    void AddFan(const Texture* texture, const DrawVertex* points, size_t count);
+    void AddFan(const std::shared_ptr<const Texture>& texture, const DrawVertex* points, size_t count);
     void AddText(const DrawText& text);
     size_t TriangleCount() const { return indices.size() / 3; }
 
-private:
-    DrawCommand& TrianglesFor(const Texture* texture);
+  private:
+    DrawCommand& TrianglesFor(const std::shared_ptr<const Texture>& texture);
 };

@@ -8,7 +8,7 @@
 struct UiNode;
 
 class Graphic : public UiElement {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
 

@@ -18,8 +18,8 @@ struct Mapping {
     }
 };
 
-void AddPolygon(DrawList& list, const Texture* tex, const Affine2& m, const Mapping& map, const Vector2* pts,
-                size_t count, Color32 col) {
+void AddPolygon(DrawList& list, const std::shared_ptr<const Texture>& tex, const Affine2& m,
+                const Mapping& map, const Vector2* pts, size_t count, Color32 col) {
     DrawVertex v[16];
     count = std::min<size_t>(count, 16);
     for (size_t i = 0; i < count; ++i) v[i] = {m * pts[i], map.Uv(pts[i]), col};
@@ -42,7 +42,8 @@ Vector2 Boundary(const Rect& r, float angle) {
 void Image::Draw(DrawList& list, const UiNode& node) const {
     Color32 col = Color32::From(color * node.tint);
     if (col.a == 0) return;
-    const Texture* tex = sprite && sprite->texture ? sprite->texture.get() : nullptr;
+    std::shared_ptr<const Texture> tex;
+    if (sprite) tex = sprite->texture;
     Mapping map;
     map.area = node.LocalRect();
     if (tex) {
@@ -78,8 +79,10 @@ void Image::Draw(DrawList& list, const UiNode& node) const {
                 if (fillOrigin == 1) shown.y = a.y + a.height - shown.height;
             }
         }
-        const Vector2 pts[4] = {{shown.x, shown.y}, {shown.x + shown.width, shown.y},
-                                {shown.x + shown.width, shown.y + shown.height}, {shown.x, shown.y + shown.height}};
+        const Vector2 pts[4] = {{shown.x, shown.y},
+                                {shown.x + shown.width, shown.y},
+                                {shown.x + shown.width, shown.y + shown.height},
+                                {shown.x, shown.y + shown.height}};
         AddPolygon(list, tex, node.toScreen, map, pts, 4, col);
         return;
     }

@@ -8,7 +8,7 @@
 #include "engine/Texture.h"
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 

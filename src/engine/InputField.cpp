@@ -57,9 +57,12 @@ void InputField::Receive(const TextInput::Event& event) {
             while (i < in.size()) {
                 size_t len = 1;
                 unsigned char c = static_cast<unsigned char>(in[i]);
-                if (c >= 0xF0) len = 4;
-                else if (c >= 0xE0) len = 3;
-                else if (c >= 0xC0) len = 2;
+                if (c >= 0xF0)
+                    len = 4;
+                else if (c >= 0xE0)
+                    len = 3;
+                else if (c >= 0xC0)
+                    len = 2;
                 if (i + len > in.size()) break;
                 if (characterLimit > 0 && CodePoints(text) >= static_cast<size_t>(characterLimit)) break;
                 if (c >= 0x20 && c != 0x7F) text.append(in, i, len);
@@ -74,7 +77,9 @@ void InputField::Receive(const TextInput::Event& event) {
                 if (onValueChanged) onValueChanged(text);
             }
             break;
-        case TextInput::Event::Kind::Submit: DeactivateInputField(); return;
+        case TextInput::Event::Kind::Submit:
+            DeactivateInputField();
+            return;
     }
     focusTime_ = Time::unscaledTime();  // the caret stays on while typing
     Refresh();
@@ -87,7 +92,8 @@ void InputField::Refresh() {
         textComponent->text = text;
         bool on = true;
         if (caretBlinkPeriod > 0) {
-            double phase = std::fmod(Time::unscaledTime() - focusTime_, static_cast<double>(caretBlinkPeriod));
+            double phase =
+                std::fmod(Time::unscaledTime() - focusTime_, static_cast<double>(caretBlinkPeriod));
             on = phase < caretBlinkPeriod * 0.5;
         }
         textComponent->caret = focused_ && on;

@@ -14,7 +14,7 @@ class TextLabel;
 class GameObject;
 
 class InputField : public Component {
-public:
+  public:
     std::string text;
     int characterLimit = 0;  // characters (not bytes); 0: no limit
     TextLabel* textComponent = nullptr;
@@ -33,11 +33,11 @@ public:
     // Applies typed text, backspaces and submits (the interface system feeds them while focused).
     void Receive(const TextInput::Event& event);
 
-protected:
+  protected:
     void Update() override;
     void OnDisable() override { DeactivateInputField(); }
 
-private:
+  private:
     void Refresh();
     bool focused_ = false;
     double focusTime_ = 0;

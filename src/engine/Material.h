@@ -12,7 +12,7 @@
 #include "engine/Math.h"
 
 class Material {
-public:
+  public:
     Material() = default;
     explicit Material(std::string name) : name(std::move(name)) {}
 
@@ -26,6 +26,6 @@ public:
     void SetFloat(std::string_view property, float value);
     void SetColor(Color c) { color = c; }
 
-private:
+  private:
     std::vector<std::pair<std::string, float>> floats_;
 };

@@ -7,7 +7,7 @@
 #include "engine/Renderer.h"
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     std::vector<Vector2> vertices;
     // Three indices into `vertices` per triangle.
     std::vector<std::uint32_t> triangles;

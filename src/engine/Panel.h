@@ -5,7 +5,7 @@
 #include "engine/Graphic.h"
 
 class Panel : public Graphic {
-public:
+  public:
     Panel() { color = Color::clear(); }
 
     void Draw(DrawList& list, const UiNode& node) const override;

@@ -82,7 +82,7 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Draw(DrawList& list, const Affine2& worldToScreen, const Rect& screen) {
     if (particles_.empty()) return;
     const Sprite& s = sprite && sprite->texture ? *sprite : *DefaultDot();
-    const Texture* tex = s.texture.get();
+    const std::shared_ptr<const Texture> tex = s.texture;
     const Affine2 m = worldSpace ? worldToScreen : worldToScreen * ObjectToWorld(transform());
     const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
     const Vector2 uv[4] = {{s.rect.x / tw, s.rect.y / th},
@@ -98,8 +98,10 @@ void ParticleSystem::Draw(DrawList& list, const Affine2& worldToScreen, const Re
         if (col.a == 0) continue;
         float half = 0.5f * p.size * Mathf::LerpUnclamped(1.0f, endSize, t) * pxPerUnit;
         Vector2 centre = m * p.position;
-        const Vector2 q[4] = {{centre.x - half, centre.y - half}, {centre.x + half, centre.y - half},
-                              {centre.x + half, centre.y + half}, {centre.x - half, centre.y + half}};
+        const Vector2 q[4] = {{centre.x - half, centre.y - half},
+                              {centre.x + half, centre.y - half},
+                              {centre.x + half, centre.y + half},
+                              {centre.x - half, centre.y + half}};
         if (OutsideScreen(q, 4, screen)) continue;
         list.AddQuad(tex, q, uv, col);
     }

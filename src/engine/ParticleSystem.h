@@ -16,7 +16,7 @@
 #include "engine/Texture.h"
 
 class ParticleSystem : public Renderer {
-public:
+  public:
     struct Particle {
         Vector2 position;  // world units (local to the emitter when not in world space)
         Vector2 velocity;
@@ -60,12 +60,12 @@ public:
     void Simulate(float dt);
     void Draw(DrawList& list, const Affine2& worldToScreen, const Rect& screen) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     float NextFloat();  // in [0, 1)
     std::uint64_t rng_ = 0;
     std::vector<Particle> particles_;

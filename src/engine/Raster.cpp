@@ -27,7 +27,8 @@ Box ClipBox(const Texture& t, float minX, float minY, float maxX, float maxY) {
 struct Coverage {
     Box box;
     std::vector<float> value;
-    explicit Coverage(Box b) : box(b), value(b.empty() ? 0 : static_cast<size_t>(b.width()) * b.height(), 0.0f) {}
+    explicit Coverage(Box b)
+        : box(b), value(b.empty() ? 0 : static_cast<size_t>(b.width()) * b.height(), 0.0f) {}
     float& at(int x, int y) { return value[static_cast<size_t>(y - box.y0) * box.width() + (x - box.x0)]; }
 };
 
@@ -71,7 +72,7 @@ void Composite(Texture& t, Coverage& cov, Color color, RasterBlend blend) {
 // Signed-area accumulation (each edge adds its exact area contribution to the cells it crosses; a running
 // sum along each row then gives the winding-weighted coverage). Coordinates are relative to the box.
 class Accumulator {
-public:
+  public:
     Accumulator(int w, int h) : w_(w), h_(h), stride_(w + 2), a_(static_cast<size_t>(stride_) * h, 0.0f) {}
 
     // Splits the edge where it leaves [0, w] horizontally and lays the outside parts on the border: left
@@ -90,7 +91,8 @@ public:
             std::swap(pts[1], pts[2]);
         pts[n++] = q;
         for (int i = 0; i + 1 < n; ++i) {
-            Vector2 a{std::clamp(pts[i].x, 0.0f, W), pts[i].y}, b{std::clamp(pts[i + 1].x, 0.0f, W), pts[i + 1].y};
+            Vector2 a{std::clamp(pts[i].x, 0.0f, W), pts[i].y},
+                b{std::clamp(pts[i + 1].x, 0.0f, W), pts[i + 1].y};
             Line(a, b);
         }
     }
@@ -107,7 +109,7 @@ public:
         }
     }
 
-private:
+  private:
     void Line(Vector2 p0, Vector2 p1) {
         if (std::fabs(p0.y - p1.y) <= std::numeric_limits<float>::epsilon()) return;
         float dir = 1.0f;
@@ -122,7 +124,8 @@ private:
         const int yEnd = std::min(h_, static_cast<int>(std::ceil(p1.y)));
         for (int y = yStart; y < yEnd; ++y) {
             float* row = &a_[static_cast<size_t>(y) * stride_];
-            const float dy = std::min(static_cast<float>(y + 1), p1.y) - std::max(static_cast<float>(y), p0.y);
+            const float dy =
+                std::min(static_cast<float>(y + 1), p1.y) - std::max(static_cast<float>(y), p0.y);
             // Rounding may step a hair past the box; the border columns absorb it.
             x = std::clamp(x, 0.0f, static_cast<float>(w_));
             const float xnext = std::clamp(x + dxdy * dy, 0.0f, static_cast<float>(w_));
@@ -226,7 +229,8 @@ void Raster::StrokePolyline(Texture& texture, std::span<const Vector2> points, f
     if (box.empty()) return;
     // The nearest distance to any segment, filled segment by segment over each one's own box: the union of
     // round-capped segments is exactly a polyline with round joins.
-    std::vector<float> dist(static_cast<size_t>(box.width()) * box.height(), std::numeric_limits<float>::max());
+    std::vector<float> dist(static_cast<size_t>(box.width()) * box.height(),
+                            std::numeric_limits<float>::max());
     const size_t n = points.size();
     const size_t segments = n == 1 ? 1 : (closed && n > 2 ? n : n - 1);
     for (size_t i = 0; i < segments; ++i) {
@@ -248,7 +252,8 @@ void Raster::FillCircle(Texture& texture, Vector2 centre, float radius, Color co
     if (radius <= 0) return;
     Box box = ClipBox(texture, centre.x - radius - 1, centre.y - radius - 1, centre.x + radius + 1,
                       centre.y + radius + 1);
-    FillByDistance(texture, box, [&](Vector2 p) { return (p - centre).Magnitude() - radius; }, color, blend);
+    FillByDistance(
+        texture, box, [&](Vector2 p) { return (p - centre).Magnitude() - radius; }, color, blend);
 }
 
 void Raster::StrokeCircle(Texture& texture, Vector2 centre, float radius, float width, Color color,
@@ -262,7 +267,8 @@ void Raster::StrokeCircle(Texture& texture, Vector2 centre, float radius, float 
         color, blend);
 }
 
-void Raster::FillRoundedRect(Texture& texture, Rect rect, float cornerRadius, Color color, RasterBlend blend) {
+void Raster::FillRoundedRect(Texture& texture, Rect rect, float cornerRadius, Color color,
+                             RasterBlend blend) {
     if (rect.width <= 0 || rect.height <= 0) return;
     const float r = Mathf::Clamp(cornerRadius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
     const Vector2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};

@@ -25,7 +25,7 @@ enum class RasterBlend {
 };
 
 class Raster {
-public:
+  public:
     // A closed polygon (the last point joins the first) filled with the non-zero winding rule; exact area
     // coverage. Fewer than three points draw nothing.
     static void FillPolygon(Texture& texture, std::span<const Vector2> points, Color color,

@@ -6,7 +6,8 @@
 
 Material& Renderer::material() {
     if (!ownMaterial_) {
-        sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+        sharedMaterial =
+            sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
         ownMaterial_ = true;
     }
     return *sharedMaterial;
@@ -25,5 +26,6 @@ bool OutsideScreen(const Vector2* points, size_t count, const Rect& screen) {
         minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
         minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
     }
-    return maxX < screen.x || minX > screen.x + screen.width || maxY < screen.y || minY > screen.y + screen.height;
+    return maxX < screen.x || minX > screen.x + screen.width || maxY < screen.y ||
+           minY > screen.y + screen.height;
 }

@@ -12,7 +12,7 @@
 #include "engine/Material.h"
 
 class Renderer : public Component {
-public:
+  public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     // nullptr draws as a plain white material.
@@ -30,7 +30,7 @@ public:
     // negative scales included; depth is dropped.
     static Affine2 ObjectToWorld(const Transform& t);
 
-private:
+  private:
     bool ownMaterial_ = false;
 };
 

@@ -18,9 +18,11 @@ void SceneRenderer::Collect(const GameObject& o) {
     for (auto& c : o.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* r = dynamic_cast<Renderer*>(c.get()))
-            items_.push_back({SortingLayers::ValueOf(r->sortingLayerName), r->sortingOrder, o.transform.position().z, sequence_++, r});
+            items_.push_back({SortingLayers::ValueOf(r->sortingLayerName), r->sortingOrder,
+                              o.transform.position().z, sequence_++, r});
         else if (auto* g = dynamic_cast<Graphic*>(c.get()))
-            items_.push_back({SortingLayers::ValueOf(g->sortingLayerName), g->sortingOrder, o.transform.position().z, sequence_++, g});
+            items_.push_back({SortingLayers::ValueOf(g->sortingLayerName), g->sortingOrder,
+                              o.transform.position().z, sequence_++, g});
     }
     for (auto& child : o.children()) Collect(*child);
 }

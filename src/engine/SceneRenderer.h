@@ -12,10 +12,10 @@ class Component;
 class Canvas;
 
 class SceneRenderer {
-public:
+  public:
     void Build(const Scene& scene, DrawList& out);
 
-private:
+  private:
     struct Item {
         int layer, order;
         float z;

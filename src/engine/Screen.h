@@ -7,7 +7,7 @@
 #include "engine/Texture.h"
 
 class Screen {
-public:
+  public:
     static constexpr float PORTRAIT_ASPECT = 9.0f / 16.0f;
     static constexpr int NEVER_SLEEP = -1;
     static constexpr int SYSTEM_SETTING = -2;
@@ -38,7 +38,7 @@ public:
     static Vector2 ScreenToWindow(Vector2 screen);
     static void Reset() { s() = State{}; }
 
-private:
+  private:
     struct State {
         int windowWidth = 540, windowHeight = 960;
         int width = 540, height = 960;

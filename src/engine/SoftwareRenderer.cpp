@@ -49,8 +49,8 @@ struct Span {
 // The common case: one colour for the whole triangle (white for a plain sprite). Coordinates step in
 // 16.16 fixed point; when both ends of the row lie inside the texture no texel needs clamping.
 template <bool White>
-void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels, int w, int h, std::uint32_t cr,
-                  std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
+void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels, int w, int h,
+                  std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
     const float last = static_cast<float>(count - 1);
     const float u1 = s.u + s.du * last, v1 = s.v + s.dv * last;
     const bool inside = s.u >= 0 && s.v >= 0 && u1 >= 0 && v1 >= 0 && s.u < w && u1 < w && s.v < h && v1 < h;
@@ -64,8 +64,10 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
         }
         return;
     }
-    std::int64_t fu = static_cast<std::int64_t>(s.u * 65536.0f), fv = static_cast<std::int64_t>(s.v * 65536.0f);
-    const std::int64_t dfu = static_cast<std::int64_t>(s.du * 65536.0f), dfv = static_cast<std::int64_t>(s.dv * 65536.0f);
+    std::int64_t fu = static_cast<std::int64_t>(s.u * 65536.0f),
+                 fv = static_cast<std::int64_t>(s.v * 65536.0f);
+    const std::int64_t dfu = static_cast<std::int64_t>(s.du * 65536.0f),
+                       dfv = static_cast<std::int64_t>(s.dv * 65536.0f);
     for (int i = 0; i < count; ++i, fu += dfu, fv += dfv) {
         // Truncated steps can end a hair outside; the clamps are integer and cheap.
         const int tx = std::clamp(static_cast<int>(fu >> 16), 0, w - 1);
@@ -102,19 +104,22 @@ void SoftwareRenderer::Draw(const DrawList& list, const std::function<void(const
             if (drawText) drawText(list.texts[c.textIndex]);
             continue;
         }
-        DrawTriangles(c.texture.get(), list.vertices.data(), list.indices.data() + c.firstIndex, c.indexCount);
+        DrawTriangles(c.texture.get(), list.vertices.data(), list.indices.data() + c.firstIndex,
+                      c.indexCount);
     }
 }
 
-void SoftwareRenderer::DrawTriangles(const Texture* texture, const DrawVertex* vertices, const std::uint32_t* indices,
-                                     size_t indexCount) {
+void SoftwareRenderer::DrawTriangles(const Texture* texture, const DrawVertex* vertices,
+                                     const std::uint32_t* indices, size_t indexCount) {
     for (size_t i = 0; i + 2 < indexCount; i += 3)
         Triangle(texture, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
 }
 
 void SoftwareRenderer::DrawQuad(const Texture* texture, const Vector2 (&corners)[4], Color32 color) {
-    const DrawVertex v[4] = {{corners[0], {0, 0}, color}, {corners[1], {1, 0}, color},
-                             {corners[2], {1, 1}, color}, {corners[3], {0, 1}, color}};
+    const DrawVertex v[4] = {{corners[0], {0, 0}, color},
+                             {corners[1], {1, 0}, color},
+                             {corners[2], {1, 1}, color},
+                             {corners[3], {0, 1}, color}};
     static constexpr std::uint32_t QUAD[6] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(texture, v, QUAD, 6);
 }
@@ -126,12 +131,18 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
     if (texture && (texture->width() == 0 || texture->height() == 0)) return;
     const float H = static_cast<float>(height_);
     auto corner = [&](const DrawVertex& v) {
-        return Corner{v.position.x, H - v.position.y, v.uv.x * tw, v.uv.y * th,
-                      static_cast<float>(v.color.r), static_cast<float>(v.color.g),
-                      static_cast<float>(v.color.b), static_cast<float>(v.color.a)};
+        return Corner{v.position.x,
+                      H - v.position.y,
+                      v.uv.x * tw,
+                      v.uv.y * th,
+                      static_cast<float>(v.color.r),
+                      static_cast<float>(v.color.g),
+                      static_cast<float>(v.color.b),
+                      static_cast<float>(v.color.a)};
     };
     Corner p[3] = {corner(va), corner(vb), corner(vc)};
-    std::sort(p, p + 3, [](const Corner& a, const Corner& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    std::sort(p, p + 3,
+              [](const Corner& a, const Corner& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
     const float e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y, e2x = p[2].x - p[0].x, e2y = p[2].y - p[0].y;
     const float area = e1x * e2y - e2x * e1y;
     if (std::fabs(area) < 1e-9f) return;

@@ -15,7 +15,7 @@
 #include "engine/Texture.h"
 
 class SoftwareRenderer {
-public:
+  public:
     void Begin(int width, int height, Color clear);
     void Draw(const DrawList& list, const std::function<void(const DrawText&)>& drawText);
     void DrawTriangles(const Texture* texture, const DrawVertex* vertices, const std::uint32_t* indices,
@@ -29,7 +29,7 @@ public:
     const std::vector<Color32>& pixels() const { return pixels_; }
     Color32 PixelAt(int x, int yFromTop) const { return pixels_[static_cast<size_t>(yFromTop) * width_ + x]; }
 
-private:
+  private:
     void Triangle(const Texture* texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
 
     int width_ = 0, height_ = 0;

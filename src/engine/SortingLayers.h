@@ -6,7 +6,7 @@
 #include <vector>
 
 class SortingLayers {
-public:
+  public:
     // Replaces the order; "Default" is inserted at the front when the list leaves it out.
     static void Set(std::vector<std::string> backToFront);
     // Position of the layer in the drawing order (higher is drawn later).
@@ -14,6 +14,6 @@ public:
     static const std::vector<std::string>& Names() { return names(); }
     static void Reset();
 
-private:
+  private:
     static std::vector<std::string>& names();
 };

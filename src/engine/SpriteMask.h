@@ -9,7 +9,7 @@
 #include "engine/Texture.h"
 
 class SpriteMask : public Component {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
 
     // The sprite's own space (origin at the pivot) to world x-y.

@@ -39,4 +39,6 @@ float SpritePoint::AlphaAt(const SpriteRenderer& renderer, Vector2 world) {
     return Alpha(renderer.sprite, TexelAt(renderer, world));
 }
 
-float SpritePoint::AlphaAt(const SpriteMask& mask, Vector2 world) { return Alpha(mask.sprite, TexelAt(mask, world)); }
+float SpritePoint::AlphaAt(const SpriteMask& mask, Vector2 world) {
+    return Alpha(mask.sprite, TexelAt(mask, world));
+}

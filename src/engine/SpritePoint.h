@@ -16,7 +16,7 @@ struct TexelCoord {
 };
 
 class SpritePoint {
-public:
+  public:
     // The texel (in the texture, so an atlas rectangle is taken into account) under a point of the sprite's
     // own space; none outside its rectangle.
     static std::optional<TexelCoord> TexelAtLocal(const Sprite& sprite, Vector2 local);

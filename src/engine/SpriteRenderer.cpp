@@ -24,7 +24,8 @@ struct KeyHash {
     void Add(const Sprite& s) {
         Add(s.texture.get());
         Add(s.texture->version());
-        for (float f : {s.rect.x, s.rect.y, s.rect.width, s.rect.height, s.pivot.x, s.pivot.y, s.pixelsPerUnit})
+        for (float f :
+             {s.rect.x, s.rect.y, s.rect.width, s.rect.height, s.pivot.x, s.pivot.y, s.pixelsPerUnit})
             Add(f);
     }
 };
@@ -32,7 +33,8 @@ struct KeyHash {
 void CollectMasks(const GameObject& o, std::vector<const SpriteMask*>& out) {
     if (!o.activeInHierarchy()) return;
     for (auto& c : o.components())
-        if (auto* m = dynamic_cast<const SpriteMask*>(c.get()); m && m->enabled() && m->sprite && m->sprite->texture)
+        if (auto* m = dynamic_cast<const SpriteMask*>(c.get());
+            m && m->enabled() && m->sprite && m->sprite->texture)
             out.push_back(m);
     for (auto& child : o.children()) CollectMasks(*child, out);
 }
@@ -58,10 +60,11 @@ void SpriteRenderer::Draw(DrawList& list, const Affine2& worldToScreen, const Re
     const Sprite& s = *sprite;
     Color32 col = Color32::From(color * materialColor());
     if (col.a == 0) return;
-    const Texture* tex = s.texture.get();
+    std::shared_ptr<const Texture> tex = s.texture;
     Rect src = s.rect;
     if (maskInteraction != SpriteMaskInteraction::None) {
-        tex = MaskedPicture();
+        MaskedPicture();
+        tex = masked_;
         src = {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
     }
     if (tex->width() == 0 || tex->height() == 0) return;
@@ -70,7 +73,8 @@ void SpriteRenderer::Draw(DrawList& list, const Affine2& worldToScreen, const Re
     const float k = s.pixelsPerUnit;
     const float x0 = -s.pivot.x / k, x1 = (s.rect.width - s.pivot.x) / k;
     const float y0 = -s.pivot.y / k, y1 = (s.rect.height - s.pivot.y) / k;
-    const Vector2 corners[4] = {m * Vector2{x0, y0}, m * Vector2{x1, y0}, m * Vector2{x1, y1}, m * Vector2{x0, y1}};
+    const Vector2 corners[4] = {m * Vector2{x0, y0}, m * Vector2{x1, y0}, m * Vector2{x1, y1},
+                                m * Vector2{x0, y1}};
     if (OutsideScreen(corners, 4, screen)) return;
 
     // A texture offset shows the picture shifted and wrapped around: up to two pieces along each axis.
@@ -134,7 +138,8 @@ const Texture* SpriteRenderer::MaskedPicture() {
         for (int x = 0; x < w; ++x) {
             Color32 c = s.texture->GetPixel32(static_cast<int>(s.rect.x) + x, static_cast<int>(s.rect.y) + y);
             if (c.a > 0) {
-                const Vector2 local{(x + 0.5f - s.pivot.x) / s.pixelsPerUnit, (y + 0.5f - s.pivot.y) / s.pixelsPerUnit};
+                const Vector2 local{(x + 0.5f - s.pivot.x) / s.pixelsPerUnit,
+                                    (y + 0.5f - s.pivot.y) / s.pixelsPerUnit};
                 float cover = 0;
                 for (size_t i = 0; i < masks_.size() && cover < 1.0f; ++i) {
                     const Sprite& ms = *masks_[i]->sprite;

@@ -20,7 +20,7 @@ class SpriteMask;
 enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false, flipY = false;
@@ -37,7 +37,7 @@ public:
     // The masked picture being drawn (tests); nullptr while unmasked.
     const Texture* maskedTexture() const { return masked_.get(); }
 
-private:
+  private:
     const Texture* MaskedPicture();
     std::shared_ptr<Texture> masked_;
     std::uint64_t maskedKey_ = 0;

@@ -10,7 +10,7 @@
 #include "engine/Texture.h"
 
 class TextInputService {
-public:
+  public:
     virtual ~TextInputService() = default;
     // `area` is the field on the screen (screen pixels), so an on-screen keyboard can keep it visible.
     virtual void Start(const Rect& area) = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class TextInput {
-public:
+  public:
     struct Event {
         enum class Kind { Text, Backspace, Submit } kind = Kind::Text;
         std::string text;
@@ -37,7 +37,7 @@ public:
     static std::vector<Event> TakeEvents();
     static void Reset() { s() = State{}; }
 
-private:
+  private:
     struct State {
         TextInputService* service = nullptr;
         bool active = false;

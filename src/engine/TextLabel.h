@@ -7,7 +7,7 @@
 #include "engine/Graphic.h"
 
 class TextLabel : public Graphic {
-public:
+  public:
     TextLabel() { raycastTarget = false; }
 
     std::string text;

@@ -14,7 +14,7 @@
 enum class UiFill { None, Parent, SafeArea };
 
 class UiElement : public Component {
-public:
+  public:
     Vector2 anchor{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 size{100, 100};

@@ -20,7 +20,8 @@ bool UiNode::Contains(Vector2 screen) const {
 Rect UiNode::ScreenBounds() const {
     Rect r = LocalRect();
     Vector2 c[4] = {toScreen * Vector2{r.x, r.y}, toScreen * Vector2{r.x + r.width, r.y},
-                    toScreen * Vector2{r.x + r.width, r.y + r.height}, toScreen * Vector2{r.x, r.y + r.height}};
+                    toScreen * Vector2{r.x + r.width, r.y + r.height},
+                    toScreen * Vector2{r.x, r.y + r.height}};
     float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
     for (Vector2 p : c) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
@@ -38,7 +39,8 @@ const Canvas* UiLayout::CanvasOf(const GameObject& o) {
 UiNode UiLayout::CanvasNode(const Canvas& canvas) {
     UiNode n;
     float s = canvas.scaleFactor();
-    n.toScreen = Affine2::Translate({static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f}) *
+    n.toScreen = Affine2::Translate({static_cast<float>(Screen::width()) * 0.5f,
+                                     static_cast<float>(Screen::height()) * 0.5f}) *
                  Affine2::Scale({s, s});
     n.size = canvas.size();
     return n;
@@ -77,11 +79,13 @@ UiNode UiLayout::ChildNode(const UiNode& parent, const GameObject& child, const 
         n.pivot = e->pivot;
         switch (e->fill) {
             case UiFill::None:
-                anchorPoint = {(e->anchor.x - parent.pivot.x) * parent.size.x, (e->anchor.y - parent.pivot.y) * parent.size.y};
+                anchorPoint = {(e->anchor.x - parent.pivot.x) * parent.size.x,
+                               (e->anchor.y - parent.pivot.y) * parent.size.y};
                 break;
             case UiFill::Parent:
                 n.size = parent.size;
-                anchorPoint = {(e->pivot.x - parent.pivot.x) * parent.size.x, (e->pivot.y - parent.pivot.y) * parent.size.y};
+                anchorPoint = {(e->pivot.x - parent.pivot.x) * parent.size.x,
+                               (e->pivot.y - parent.pivot.y) * parent.size.y};
                 break;
             case UiFill::SafeArea: {
                 Rect safe = canvas.safeRect();
@@ -161,7 +165,8 @@ void UiLayout::Canvases(const Scene& scene, std::vector<const Canvas*>& out) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
-void UiLayout::Walk(const Canvas& canvas, const std::function<void(const GameObject&, const UiNode&)>& visit) {
+void UiLayout::Walk(const Canvas& canvas,
+                    const std::function<void(const GameObject&, const UiNode&)>& visit) {
     const GameObject& root = *canvas.gameObject();
     WalkChildren(root, CanvasNode(canvas), canvas, visit);
 }

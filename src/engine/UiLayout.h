@@ -26,7 +26,7 @@ struct UiNode {
 };
 
 class UiLayout {
-public:
+  public:
     // The canvas on the nearest object at or above `o`, or nullptr.
     static const Canvas* CanvasOf(const GameObject& o);
     static UiNode CanvasNode(const Canvas& canvas);
@@ -37,5 +37,6 @@ public:
     // The active canvases of a scene in drawing order (sortingOrder, then place in the scene).
     static void Canvases(const Scene& scene, std::vector<const Canvas*>& out);
     // Every active object below the canvas in drawing order, with its layout.
-    static void Walk(const Canvas& canvas, const std::function<void(const GameObject&, const UiNode&)>& visit);
+    static void Walk(const Canvas& canvas,
+                     const std::function<void(const GameObject&, const UiNode&)>& visit);
 };

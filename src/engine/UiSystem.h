@@ -14,7 +14,7 @@ class Canvas;
 class InputField;
 
 class UiSystem : public SceneSystem {
-public:
+  public:
     void Attach(Scene* scene) { scene_ = scene; }
     void Tick(float dt) override;
 
@@ -27,7 +27,7 @@ public:
     // Kept by the fields themselves.
     void SetFocus(InputField* field);
 
-private:
+  private:
     Scene* scene_ = nullptr;
     ObjectRef pressedObject_;
     Button* pressed_ = nullptr;

@@ -1,17 +1,17 @@
-#include "app/AppOptions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/AppOptions.h"
+
 namespace {
 
 TEST(AppOptionsTest, EveryOptionIsRead) {
-    OptionsResult r = ParseAppOptions({"--headless", "--frames", "60", "--fixed-dt=0.02", "--seed",
-                                       "18446744073709551615", "--data-dir", "/tmp/hl", "--size", "800x600",
-                                       "--lang", "de", "--screenshot", "a.png", "--input=in.txt", "--report",
-                                       "r.json"});
+    OptionsResult r =
+        ParseAppOptions({"--headless", "--frames", "60", "--fixed-dt=0.02", "--seed", "18446744073709551615",
+                         "--data-dir", "/tmp/hl", "--size", "800x600", "--lang", "de", "--screenshot",
+                         "a.png", "--input=in.txt", "--report", "r.json"});
     ASSERT_TRUE(r.ok()) << r.error;
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);

@@ -18,7 +18,7 @@
 namespace {
 
 class DemoRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() / "holdline-demo-run";
         std::filesystem::remove_all(dir);
@@ -45,7 +45,8 @@ TEST_F(DemoRunTest, ScriptedTapPressesTheButton) {
     const std::vector<Case> cases = {
         {540, 960, "10 down 270 760\n12 up\n", 1},
         {540, 960, "10 down 270 760\n12 up 270 100\n", 0},  // released off the button
-        {900, 600, "10 down 450 475\n11 up\n20 down 450 475\n21 up\n", 2},  // letter-boxed 338 x 600, scale 0.3125
+        {900, 600, "10 down 450 475\n11 up\n20 down 450 475\n21 up\n",
+         2},                                        // letter-boxed 338 x 600, scale 0.3125
         {540, 960, "10 down 270 480\n12 up\n", 0},  // the middle of the screen holds no button
     };
     for (const Case& c : cases) {

@@ -31,10 +31,11 @@ Outcome RunHoldline(const std::string& arguments) {
 }
 
 class HoldlineProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("holdline-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("holdline-program-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -69,15 +70,16 @@ TEST_F(HoldlineProgramTest, OptionErrorsExitWithTwoAndSayWhy) {
 
     Outcome help = RunHoldline("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--headless", "--frames", "--fixed-dt", "--seed", "--data-dir", "--size", "--lang",
-                               "--screenshot", "--input", "--report", "--help"})
+    for (const char* option : {"--headless", "--frames", "--fixed-dt", "--seed", "--data-dir", "--size",
+                               "--lang", "--screenshot", "--input", "--report", "--help"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
 TEST_F(HoldlineProgramTest, HeadlessRunWritesAScreenshotAndAReport) {
     std::ofstream(Path("tap.txt")) << "# a tap in the middle\n10 down 270 480\n12 up\n";
-    Outcome o = RunHoldline("--headless --frames 30 --seed 5 --lang de --data-dir " + Path("data") + " --screenshot " +
-                    Path("shot.png") + " --report " + Path("report.json") + " --input " + Path("tap.txt"));
+    Outcome o = RunHoldline("--headless --frames 30 --seed 5 --lang de --data-dir " + Path("data") +
+                            " --screenshot " + Path("shot.png") + " --report " + Path("report.json") +
+                            " --input " + Path("tap.txt"));
     ASSERT_EQ(o.status, 0) << o.output;
 
     auto report = Files::ReadAllText(Path("report.json"));
@@ -97,7 +99,9 @@ TEST_F(HoldlineProgramTest, HeadlessRunWritesAScreenshotAndAReport) {
     ASSERT_EQ(png.gcount(), 24);
     EXPECT_EQ(std::vector<unsigned char>(head.begin(), head.begin() + 8),
               (std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
-    auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    auto be32 = [&](int at) {
+        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
     EXPECT_EQ(be32(16), 540);
     EXPECT_EQ(be32(20), 960);
 }

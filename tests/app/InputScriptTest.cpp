@@ -1,10 +1,9 @@
-#include "app/InputScript.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/InputScript.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -14,10 +13,10 @@ namespace {
 
 // Writes down what the game would see of the input in each frame.
 class InputRecorder : public Component {
-public:
+  public:
     std::vector<std::string> seen;
 
-protected:
+  protected:
     void Update() override {
         std::string f = std::to_string(Time::frameCount()) + ":";
         Vector3 p = Input::mousePosition();
@@ -32,7 +31,7 @@ protected:
 };
 
 class InputScriptTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         Input::Reset();
         Time::Reset();

@@ -1,9 +1,8 @@
-#include "app/Report.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "app/Report.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 
@@ -29,7 +28,8 @@ TEST(ReportTest, MembersKeepTheirOrderAndProvidersRunAtTheEnd) {
     const auto& members = parsed.value.Members();
     std::vector<std::string> keys;
     for (auto& m : members) keys.push_back(m.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"frames", "size", "state", "player", "ratio", "alive", "distance"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"frames", "size", "state", "player", "ratio", "alive", "distance"}));
     EXPECT_EQ(parsed.value["frames"].AsInt(), 60);
     EXPECT_EQ(parsed.value["size"].Items()[1].AsInt(), 960);
     EXPECT_EQ(parsed.value["state"].Text(), "Grüße \"quoted\"\n");

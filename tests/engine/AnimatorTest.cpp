@@ -1,7 +1,6 @@
-#include "engine/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
@@ -10,7 +9,7 @@
 namespace {
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::SetFixedStep(0.1f);
         root = scene.CreateObject("octopus");
@@ -19,12 +18,13 @@ protected:
         animator = root->AddComponent<Animator>();
 
         AnimationClip idle{"idle", true, {}};
-        idle.AddTrack(AnimatedProperty::RotationZ, "arm").keys = {AnimationClip::Key(0, 0.0f), AnimationClip::Key(1, 10.0f)};
+        idle.AddTrack(AnimatedProperty::RotationZ, "arm").keys = {AnimationClip::Key(0, 0.0f),
+                                                                  AnimationClip::Key(1, 10.0f)};
         AnimationClip attack{"attack_top", false, {}};
-        attack.AddTrack(AnimatedProperty::LocalPosition, "arm").keys = {AnimationClip::Key(0, Vector3{0, 0, 0}),
-                                                                        AnimationClip::Key(0.4f, Vector3{0, 2, 0})};
-        attack.AddTrack(AnimatedProperty::Color, "arm").keys = {AnimationClip::Key(0, Color::white()),
-                                                                AnimationClip::Key(0.4f, Color(1, 0, 0, 0.5f))};
+        attack.AddTrack(AnimatedProperty::LocalPosition, "arm").keys = {
+            AnimationClip::Key(0, Vector3{0, 0, 0}), AnimationClip::Key(0.4f, Vector3{0, 2, 0})};
+        attack.AddTrack(AnimatedProperty::Color, "arm").keys = {
+            AnimationClip::Key(0, Color::white()), AnimationClip::Key(0.4f, Color(1, 0, 0, 0.5f))};
         attack.AddTrack(AnimatedProperty::LocalScale).keys = {AnimationClip::Key(0.2f, Vector3{2, 2, 1})};
         animator->AddClip(idle);
         animator->AddClip(attack);

@@ -1,18 +1,17 @@
-#include "engine/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/AudioSource.h"
 #include "engine/AudioSynth.h"
 #include "engine/Scene.h"
 
 namespace {
 
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { AudioDevice::Set(&device); }
     void TearDown() override { AudioDevice::Reset(); }
     SilentAudioDevice device;

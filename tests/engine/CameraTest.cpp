@@ -1,16 +1,15 @@
-#include "engine/Camera.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 
 namespace {
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         Screen::Reset();
         Camera::ResetMain();
@@ -23,7 +22,8 @@ TEST_F(CameraTest, ScreenIsLetterBoxedToPortraitInsideAnyWindow) {
         Rect viewport;  // in window pixels from the top-left
     };
     const std::vector<Case> cases = {
-        {540, 960, {0, 0, 540, 960}},       {1080, 1920, {0, 0, 1080, 1920}},
+        {540, 960, {0, 0, 540, 960}},
+        {1080, 1920, {0, 0, 1080, 1920}},
         {800, 600, {231, 0, 338, 600}},     // landscape: bars left and right (337.5 rounds up)
         {540, 1200, {0, 120, 540, 960}},    // taller than 9:16: bars above and below
         {1000, 1000, {218, 0, 563, 1000}},  // 562.5 rounds up

@@ -1,9 +1,9 @@
-#include "engine/Raster.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "engine/Raster.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ TEST(RasterTest, PolygonCoverageEqualsItsArea) {
         float expected = c.expectedArea;
         if (expected < 0) expected = PolygonArea(c.points);
         if (std::string(c.name) == "triangle across left and right") {
-            // Cut at x = 0 and x = 32: a trapezoid-like part of the triangle; compare against a fine sampling.
+            // Cut at x = 0 and x = 32: a trapezoid-like part of the triangle; compare against a fine
+            // sampling.
             expected = 0;
             for (int y = 0; y < 320; ++y)
                 for (int x = 0; x < 320; ++x) {
@@ -70,8 +71,9 @@ TEST(RasterTest, PolygonCoverageEqualsItsArea) {
 
 TEST(RasterTest, PolygonEdgesGetTheirCoverage) {
     Texture t(16, 16);
-    Raster::FillPolygon(t, std::vector<Vector2>{{2.5f, 2}, {8, 2}, {8, 6.25f}, {2.5f, 6.25f}}, Color::white());
-    EXPECT_FLOAT_EQ(Alpha(t, 4, 4), 1.0f);    // inside
+    Raster::FillPolygon(t, std::vector<Vector2>{{2.5f, 2}, {8, 2}, {8, 6.25f}, {2.5f, 6.25f}},
+                        Color::white());
+    EXPECT_FLOAT_EQ(Alpha(t, 4, 4), 1.0f);     // inside
     EXPECT_NEAR(Alpha(t, 2, 4), 0.5f, 0.01f);  // half of the texel left of x = 2.5 is outside
     EXPECT_NEAR(Alpha(t, 4, 6), 0.25f, 0.01f);
     EXPECT_NEAR(Alpha(t, 2, 6), 0.125f, 0.01f);
@@ -143,8 +145,8 @@ TEST(RasterTest, DiscsRingsAndRoundedRectangles) {
     Texture box(64, 64);
     Raster::FillRoundedRect(box, {8, 8, 40, 30}, 10, Color::white());
     EXPECT_EQ(Alpha(box, 28, 20), 1.0f);
-    EXPECT_EQ(Alpha(box, 8, 8), 0.0f);    // the corner is cut round
-    EXPECT_EQ(Alpha(box, 8, 20), 1.0f);   // the straight edges are not
+    EXPECT_EQ(Alpha(box, 8, 8), 0.0f);   // the corner is cut round
+    EXPECT_EQ(Alpha(box, 8, 20), 1.0f);  // the straight edges are not
     float area = 40 * 30 - (4 - Mathf::PI) * 100;
     EXPECT_NEAR(AlphaSum(box), area, 0.01f * area);
 
@@ -164,7 +166,10 @@ TEST(RasterTest, BlendModes) {
     };
     const std::vector<Case> cases = {
         {"over opaque", {0, 0, 255, 255}, Color(1, 0, 0, 0.5f), RasterBlend::Over, {128, 0, 128, 255}},
-        {"over transparent keeps the colour", {0, 0, 0, 0}, Color(1, 0, 0, 0.5f), RasterBlend::Over,
+        {"over transparent keeps the colour",
+         {0, 0, 0, 0},
+         Color(1, 0, 0, 0.5f),
+         RasterBlend::Over,
          {255, 0, 0, 128}},
         {"replace", {0, 0, 255, 255}, Color(1, 0, 0, 0.25f), RasterBlend::Replace, {255, 0, 0, 64}},
         {"erase", {0, 0, 255, 255}, Color(0, 0, 0, 1), RasterBlend::Erase, {0, 0, 255, 0}},

@@ -1,5 +1,3 @@
-#include "engine/SceneRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SceneRenderer.h"
 #include "engine/Screen.h"
 #include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
@@ -31,7 +30,7 @@ float TriangleArea(const DrawList& list, const DrawCommand& c) {
 }
 
 class SceneRendererTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Screen::SetWindowSize(540, 960);
         camera = scene.CreateObject("camera")->AddComponent<Camera>();
@@ -45,8 +44,8 @@ protected:
         Time::Reset();
         Random::Reset();
     }
-    SpriteRenderer* Sprite(const std::string& name, const std::shared_ptr<Texture>& t, const char* layer, int order,
-                           float z = 0) {
+    SpriteRenderer* Sprite(const std::string& name, const std::shared_ptr<Texture>& t, const char* layer,
+                           int order, float z = 0) {
         auto* r = scene.CreateObject(name)->AddComponent<SpriteRenderer>();
         r->sprite = ::Sprite::Create(t);
         r->sortingLayerName = layer;
@@ -70,8 +69,8 @@ TEST_F(SceneRendererTest, WorldIsSortedByLayerOrderDepthAndPlaceThenTheInterface
     };
     // Each sprite gets a texture of its own, so the draw commands show the order.
     const std::vector<Entry> entries = {
-        {"player", "player", 1, 0},   {"far", "Default", 0, 5},        {"bg", "background", 10, 0},
-        {"trail", "player", 0, 0},    {"near", "Default", 0, -1},      {"later", "Default", 0, -1},
+        {"player", "player", 1, 0},     {"far", "Default", 0, 5},   {"bg", "background", 10, 0},
+        {"trail", "player", 0, 0},      {"near", "Default", 0, -1}, {"later", "Default", 0, -1},
         {"unlisted", "effects", -5, 0},
     };
     std::vector<std::shared_ptr<Texture>> textures;
@@ -89,7 +88,8 @@ TEST_F(SceneRendererTest, WorldIsSortedByLayerOrderDepthAndPlaceThenTheInterface
     std::vector<std::string> order;
     for (const DrawCommand& c : list.commands)
         order.push_back(c.kind == DrawCommand::Kind::Text ? "text" : c.texture->name());
-    EXPECT_EQ(order, (std::vector<std::string>{"bg", "far", "near", "later", "trail", "player", "unlisted", "text"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"bg", "far", "near", "later", "trail", "player", "unlisted",
+                                               "text"}));
     EXPECT_EQ(list.texts[0].text, "Grüße");
     EXPECT_EQ(list.clearColor, camera->backgroundColor);
 }
@@ -120,7 +120,8 @@ TEST_F(SceneRendererTest, ImageFillShowsItsShareOfTheRectangle) {
         // angles: check it against the quarter and eighth marks the rectangle's symmetry gives.
         float expected = 200 * 100 * c.amount;
         if (c.method == Image::FillMethod::Radial360 && c.amount == 0.125f)
-            expected = 0.5f * 50 * 50;  // from the top centre towards the corner at 45 degrees of a 200 x 100 box
+            expected =
+                0.5f * 50 * 50;  // from the top centre towards the corner at 45 degrees of a 200 x 100 box
         if (c.method == Image::FillMethod::Radial360 && c.amount == 0.6f) expected = -1;
         if (expected >= 0) {
             EXPECT_NEAR(area, expected, 1.0f) << static_cast<int>(c.method) << " " << c.amount;

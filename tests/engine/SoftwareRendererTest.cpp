@@ -1,16 +1,17 @@
-#include "engine/SoftwareRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+
+#include "engine/SoftwareRenderer.h"
 
 namespace {
 
 constexpr Color32 BG{0, 0, 0, 255};
 
 void AddRect(DrawList& list, const std::shared_ptr<const Texture>& t, Rect r, Color32 c) {
-    const Vector2 p[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    const Vector2 p[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     list.AddQuad(t, p, uv, c);
 }
@@ -33,7 +34,10 @@ TEST(SoftwareRendererTest, QuadsCoverExactlyTheirPixelsAndBlendOnce) {
         {"whole pixels", {{10, 10, 10, 20}}, {255, 0, 0, 255}, 200},
         {"half-transparent: the diagonal is not drawn twice", {{10, 10, 10, 20}}, {255, 0, 0, 128}, 200},
         {"edges through pixel centres", {{10.5f, 10.5f, 4, 4}}, {0, 255, 0, 255}, 16},
-        {"neighbours share an edge without gap or overlap", {{0, 0, 7.3f, 9}, {7.3f, 0, 5.2f, 9}}, {0, 0, 255, 100}, 12 * 9},
+        {"neighbours share an edge without gap or overlap",
+         {{0, 0, 7.3f, 9}, {7.3f, 0, 5.2f, 9}},
+         {0, 0, 255, 100},
+         12 * 9},
         {"partly outside the frame", {{-5, -5, 10, 10}, {60, 60, 20, 20}}, {255, 255, 255, 255}, 25 + 16},
         {"entirely outside", {{100, 100, 5, 5}}, {255, 255, 255, 255}, 0},
     };
@@ -54,7 +58,7 @@ TEST(SoftwareRendererTest, TexturesAreSampledTheRightWayUpAndTinted) {
     auto t = std::make_shared<Texture>(2, 2);
     t->SetPixel32(0, 0, {255, 0, 0, 255});  // bottom-left
     t->SetPixel32(1, 0, {0, 255, 0, 255});
-    t->SetPixel32(0, 1, {0, 0, 255, 255});  // top-left
+    t->SetPixel32(0, 1, {0, 0, 255, 255});    // top-left
     t->SetPixel32(1, 1, {255, 255, 255, 0});  // transparent
     SoftwareRenderer r;
     r.Begin(20, 20, Color::black());

@@ -1,5 +1,3 @@
-#include "engine/SpriteRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "engine/Screen.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpritePoint.h"
+#include "engine/SpriteRenderer.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ std::shared_ptr<Texture> CoordinateTexture(int w, int h) {
 }
 
 class SpriteRendererTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Screen::SetWindowSize(540, 960);
         camera = scene.CreateObject("camera")->AddComponent<Camera>();
@@ -35,7 +34,8 @@ protected:
         Screen::Reset();
         Camera::ResetMain();
     }
-    SpriteRenderer* MakeSprite(std::shared_ptr<Sprite> sprite, Vector3 position, float degrees, Vector3 scale) {
+    SpriteRenderer* MakeSprite(std::shared_ptr<Sprite> sprite, Vector3 position, float degrees,
+                               Vector3 scale) {
         auto* r = scene.CreateObject("sprite")->AddComponent<SpriteRenderer>();
         r->sprite = std::move(sprite);
         r->transform().localPosition = position;
@@ -77,7 +77,8 @@ TEST_F(SpriteRendererTest, TexelUnderAWorldPointOfARotatedOrMirroredSprite) {
         SpriteRenderer* r = MakeSprite(sprite, pos, c.degrees, c.scale);
         Vector2 world = pos.xy() + c.offset;
         EXPECT_EQ(SpritePoint::TexelAt(*r, world), c.texel) << c.name;
-        EXPECT_EQ(SpritePoint::TexelAt(*sprite, pos, Quaternion::Euler(0, 0, c.degrees), c.scale, world), c.texel)
+        EXPECT_EQ(SpritePoint::TexelAt(*sprite, pos, Quaternion::Euler(0, 0, c.degrees), c.scale, world),
+                  c.texel)
             << c.name;
         if (c.texel) {
             Color32 t = sprite->texture->GetPixel32(c.texel->x, c.texel->y);
@@ -115,9 +116,9 @@ TEST_F(SpriteRendererTest, TexelLookupInvertsTheDrawing) {
         bool flipX, flipY;
     };
     const std::vector<Case> cases = {
-        {"plain", 0, {1, 1, 1}, false, false},         {"turned", 37, {1, 1, 1}, false, false},
-        {"mirrored", 0, {-1, 1, 1}, false, false},      {"mirrored, turned", -120, {-1.5f, 0.5f, 1}, false, false},
-        {"flipped", 15, {1, 1, 1}, true, false},        {"flipped both", 200, {2, 1, 1}, true, true},
+        {"plain", 0, {1, 1, 1}, false, false},     {"turned", 37, {1, 1, 1}, false, false},
+        {"mirrored", 0, {-1, 1, 1}, false, false}, {"mirrored, turned", -120, {-1.5f, 0.5f, 1}, false, false},
+        {"flipped", 15, {1, 1, 1}, true, false},   {"flipped both", 200, {2, 1, 1}, true, true},
     };
     for (const Case& c : cases) {
         SpriteRenderer* r = MakeSprite(sprite, {0.7f, -1.1f, 0}, c.degrees, c.scale);
@@ -129,7 +130,8 @@ TEST_F(SpriteRendererTest, TexelLookupInvertsTheDrawing) {
         const auto& v = list.vertices;
         for (float s : {0.1f, 0.33f, 0.52f, 0.9f})
             for (float t : {0.05f, 0.4f, 0.77f}) {
-                Vector2 screen = v[0].position + (v[1].position - v[0].position) * s + (v[3].position - v[0].position) * t;
+                Vector2 screen =
+                    v[0].position + (v[1].position - v[0].position) * s + (v[3].position - v[0].position) * t;
                 Vector2 uv = v[0].uv + (v[1].uv - v[0].uv) * s + (v[3].uv - v[0].uv) * t;
                 Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
                 auto texel = SpritePoint::TexelAt(*r, world.xy());

@@ -20,7 +20,7 @@
 namespace {
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Screen::SetWindowSize(540, 960);  // half the 1080 x 1920 reference: 0.5 pixels per canvas unit
         Time::SetFixedStep(1.0f / 60);
@@ -198,10 +198,8 @@ TEST_F(UiTest, LaterCanvasIsAboveAndLabelsLetPressesThrough) {
 }
 
 class RecordingTextService : public TextInputService {
-public:
-    void Start(const Rect& area) override {
-        starts.push_back(area);
-    }
+  public:
+    void Start(const Rect& area) override { starts.push_back(area); }
     void Stop() override { ++stops; }
     std::vector<Rect> starts;
     int stops = 0;

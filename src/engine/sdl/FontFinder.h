@@ -10,7 +10,7 @@ struct FontFiles {
 };
 
 class FontFinder {
-public:
+  public:
     // Empty `regular` when nothing was found; `searched` then lists where it looked.
     static FontFiles Find(std::vector<std::string>* searched = nullptr);
 };

@@ -38,8 +38,8 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip
     auto it = chunks_.find(clip.get());
     if (it != chunks_.end()) return it->second.chunk;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channels()), clip->sampleRate(), format_,
-                          static_cast<Uint8>(channels_), frequency_) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channels()), clip->sampleRate(),
+                          format_, static_cast<Uint8>(channels_), frequency_) < 0) {
         Debug::LogError(std::string("Cannot convert the sound ") + clip->name() + ": " + SDL_GetError());
         return nullptr;
     }

@@ -12,7 +12,7 @@
 #include "engine/AudioDevice.h"
 
 class SdlAudioDevice : public AudioDevice {
-public:
+  public:
     static constexpr int CHANNELS = 24;
 
     SdlAudioDevice() = default;
@@ -29,7 +29,7 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
 
-private:
+  private:
     struct Converted {
         std::shared_ptr<const AudioClip> clip;  // kept alive while its chunk may play
         std::vector<Uint8> bytes;

@@ -16,7 +16,7 @@
 #include "engine/sdl/SdlText.h"
 
 class SdlDrawer {
-public:
+  public:
     SdlDrawer(SDL_Renderer* renderer, FontFiles fonts, bool software);
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -27,7 +27,7 @@ public:
     size_t cachedTextures() const { return textures_.size(); }
     SdlText& text() { return text_; }
 
-private:
+  private:
     struct Uploaded {
         std::weak_ptr<const Texture> source;
         SDL_Texture* texture = nullptr;

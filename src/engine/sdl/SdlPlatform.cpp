@@ -20,7 +20,8 @@ KeyCode KeyOf(SDL_Keycode k) {
     if (k == SDLK_SPACE) return KeyCode::Space;
     if (k == SDLK_RETURN || k == SDLK_KP_ENTER) return KeyCode::Return;
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
     return KeyCode::None;
 }
 
@@ -50,15 +51,17 @@ bool SdlPlatform::Init(const SdlConfig& config) {
         return false;
     }
     sdlStarted_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (config.headless ? SDL_WINDOW_HIDDEN : 0);
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                               config.height, flags);
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (config.headless ? SDL_WINDOW_HIDDEN : 0);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config.width, config.height, flags);
     if (!window_) {
         error_ = std::string("No window: ") + SDL_GetError();
         return false;
     }
     // Headless frames are drawn by the CPU, the same on every machine; a real window tries the GPU first.
-    if (!config.headless) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!config.headless)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error_ = std::string("No renderer: ") + SDL_GetError();
@@ -145,21 +148,26 @@ void SdlPlatform::PumpEvents() {
 
 void SdlPlatform::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                Input::PointerDown(WindowPointToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                Input::PointerDown(
+                    WindowPointToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                Input::PointerMove(WindowPointToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                Input::PointerMove(
+                    WindowPointToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                Input::PointerUp(WindowPointToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                Input::PointerUp(
+                    WindowPointToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -173,7 +181,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
             }
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window_, &ww, &wh);
-            Vector2 p = WindowPointToScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+            Vector2 p = WindowPointToScreen(e.tfinger.x * static_cast<float>(ww),
+                                            e.tfinger.y * static_cast<float>(wh));
             if (e.type == SDL_FINGERDOWN) Input::PointerDown(p);
             if (e.type == SDL_FINGERMOTION) Input::PointerMove(p);
             if (e.type == SDL_FINGERUP) {
@@ -200,14 +209,18 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
         case SDL_KEYUP:
             if (KeyCode code = KeyOf(e.key.keysym.sym); code != KeyCode::None) Input::KeyUp(code);
             break;
-        case SDL_TEXTINPUT: TextInput::Type(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            TextInput::Type(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 
 void SdlPlatform::Render(const DrawList& list) {
     Rect v = Screen::viewport();
-    SDL_Rect viewport{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width), static_cast<int>(v.height)};
+    SDL_Rect viewport{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width),
+                      static_cast<int>(v.height)};
     drawer_->Draw(list, viewport);
 }
 
@@ -218,8 +231,9 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) Debug::LogError("Could not write the screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;

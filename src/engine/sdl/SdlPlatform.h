@@ -25,7 +25,7 @@ struct SdlConfig {
 };
 
 class SdlPlatform : public PlatformServices, public TextInputService {
-public:
+  public:
     SdlPlatform();
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -63,7 +63,7 @@ public:
     // The user's preferred locale from SDL ("de-DE"); "" when SDL does not know.
     static std::string PreferredLocale();
 
-private:
+  private:
     void UpdateScreenSize();
     Vector2 WindowPointToScreen(float x, float y) const;
 

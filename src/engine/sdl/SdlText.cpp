@@ -59,7 +59,8 @@ const SdlText::Rendered* SdlText::Render(const DrawText& t, int pixelSize, int w
     }
     TTF_Font* font = Font(pixelSize, t.bold);
     if (!font) return nullptr;
-    static constexpr int ALIGN[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    static constexpr int ALIGN[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                     TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(font, ALIGN[align]);
     std::string text(t.text);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
@@ -132,9 +133,11 @@ bool SdlText::Place(const DrawText& t, Placement& out) {
         std::string last(t.text.substr(newline == std::string_view::npos ? 0 : newline + 1));
         int lw = 0, lh = 0;
         TTF_SizeUTF8(font, last.c_str(), &lw, &lh);
-        const float lineW = static_cast<float>(lw) / sx, lineH = static_cast<float>(TTF_FontHeight(font)) / sy;
+        const float lineW = static_cast<float>(lw) / sx,
+                    lineH = static_cast<float>(TTF_FontHeight(font)) / sy;
         const float end = column == 0 ? lineW : column == 1 ? (w + lineW) * 0.5f : w;
-        const float cx = x0 + end + 1.0f / sx, cw = std::max(2.0f, static_cast<float>(pixelSize) / 14.0f) / sx;
+        const float cx = x0 + end + 1.0f / sx,
+                    cw = std::max(2.0f, static_cast<float>(pixelSize) / 14.0f) / sx;
         out.caretQuad[0] = m * Vector2{cx, y0}, out.caretQuad[1] = m * Vector2{cx + cw, y0};
         out.caretQuad[2] = m * Vector2{cx + cw, y0 + lineH}, out.caretQuad[3] = m * Vector2{cx, y0 + lineH};
     }
@@ -148,12 +151,14 @@ void SdlText::Draw(const DrawText& t, float screenHeight) {
     static const int QUAD[6] = {0, 1, 2, 0, 2, 3};
     if (p.rendered && p.rendered->texture) {
         SDL_Vertex v[4] = {Vertex(p.quad[0], screenHeight, c, 0, 1), Vertex(p.quad[1], screenHeight, c, 1, 1),
-                           Vertex(p.quad[2], screenHeight, c, 1, 0), Vertex(p.quad[3], screenHeight, c, 0, 0)};
+                           Vertex(p.quad[2], screenHeight, c, 1, 0),
+                           Vertex(p.quad[3], screenHeight, c, 0, 0)};
         SDL_RenderGeometry(renderer_, p.rendered->texture, v, 4, QUAD, 6);
     }
     if (p.caret) {
-        SDL_Vertex v[4] = {Vertex(p.caretQuad[0], screenHeight, c, 0, 0), Vertex(p.caretQuad[1], screenHeight, c, 0, 0),
-                           Vertex(p.caretQuad[2], screenHeight, c, 0, 0), Vertex(p.caretQuad[3], screenHeight, c, 0, 0)};
+        SDL_Vertex v[4] = {
+            Vertex(p.caretQuad[0], screenHeight, c, 0, 0), Vertex(p.caretQuad[1], screenHeight, c, 0, 0),
+            Vertex(p.caretQuad[2], screenHeight, c, 0, 0), Vertex(p.caretQuad[3], screenHeight, c, 0, 0)};
         SDL_RenderGeometry(renderer_, nullptr, v, 4, QUAD, 6);
     }
 }

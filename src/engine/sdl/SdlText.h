@@ -17,7 +17,7 @@
 #include "engine/sdl/FontFinder.h"
 
 class SdlText {
-public:
+  public:
     // With `cpu` the rendered texts are kept as CPU textures for DrawSoftware.
     SdlText(SDL_Renderer* renderer, FontFiles fonts, bool cpu = false);
     SdlText(const SdlText&) = delete;
@@ -31,7 +31,7 @@ public:
     void EndFrame();
     size_t cachedTexts() const { return cache_.size(); }
 
-private:
+  private:
     struct Rendered {
         std::string text;  // with the key's hash, what this entry shows (a hash collision re-renders)
         int pixelSize = 0, wrapWidth = 0, align = 0;

@@ -1,5 +1,3 @@
-#include "engine/sdl/SdlPlatform.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +10,12 @@
 #include "engine/Screen.h"
 #include "engine/TextInput.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlPlatform.h"
 
 namespace {
 
 class SdlPlatformTest : public ::testing::Test {
-protected:
+  protected:
     void Start(int w = 540, int h = 960) {
         SdlConfig config;
         config.headless = true;
@@ -72,9 +71,9 @@ TEST_F(SdlPlatformTest, DrawsTexturesTheRightWayUpAndUploadsChanges) {
     AddSquare(list, t, 100, 100, 200);
     Draw(list);
     // Screen y 100 ... 300 from the bottom is window y 660 ... 860 from the top.
-    EXPECT_EQ(Pixel(110, 850), (Color32{255, 0, 0, 255}));    // bottom-left texel
-    EXPECT_EQ(Pixel(290, 850), (Color32{0, 255, 0, 255}));    // bottom-right
-    EXPECT_EQ(Pixel(110, 670), (Color32{0, 0, 255, 255}));    // top-left
+    EXPECT_EQ(Pixel(110, 850), (Color32{255, 0, 0, 255}));  // bottom-left texel
+    EXPECT_EQ(Pixel(290, 850), (Color32{0, 255, 0, 255}));  // bottom-right
+    EXPECT_EQ(Pixel(110, 670), (Color32{0, 0, 255, 255}));  // top-left
     EXPECT_EQ(Pixel(290, 670), (Color32{255, 255, 255, 255}));
     EXPECT_EQ(Pixel(50, 50), (Color32{10, 20, 30, 255}));
 
