@@ -24,7 +24,7 @@ class PlayerControllerTest : public PlayerTest {
         player->playerRadius = 0.5f;  // 32 pixels, so that the distances below are exact
     }
     bool RunMoving() const { return controller->IsMoving && player->isMoving(); }
-    // Puts the player at the spot of a crash, as the run controller does when it enters the dead state.
+    // A crash off the line as the run controller reports it: the dead state first, then the player.
     void CrashOffLine() {
         controller->currentState = UpdateState::PlayerIsDead;
         player->OffLine();
