@@ -40,7 +40,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
-    if (gameObject()) scene().GetSystem<UiSystem>().SetFocus(nullptr);
+    if (gameObject()) scene().GetSystem<UiSystem>().ReleaseFocus(this);
     TextInput::Stop();
     Refresh();
     if (onEndEdit) onEndEdit(text);

@@ -49,7 +49,13 @@ void UiSystem::SetFocus(InputField* field) {
     InputField* old = focusedObject_ ? focused_ : nullptr;
     focused_ = field;
     focusedObject_ = field ? field->gameObject()->Ref() : ObjectRef{};
-    if (old && old != field) old->DeactivateInputField();
+    if (old) old->DeactivateInputField();
+}
+
+void UiSystem::ReleaseFocus(InputField* field) {
+    if (focused_ != field) return;
+    focused_ = nullptr;
+    focusedObject_ = {};
 }
 
 void UiSystem::Tick(float) {

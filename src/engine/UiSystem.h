@@ -24,8 +24,9 @@ class UiSystem : public SceneSystem {
     bool IsPointerOverUi(Vector2 screen) const { return Raycast(screen) != nullptr; }
     Button* pressedButton() const;
     InputField* focusedField() const { return focused_; }
-    // Kept by the fields themselves.
+    // Kept by the fields themselves: focusing one ends editing in the one focused before.
     void SetFocus(InputField* field);
+    void ReleaseFocus(InputField* field);
 
   private:
     Scene* scene_ = nullptr;

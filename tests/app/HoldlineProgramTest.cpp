@@ -107,7 +107,8 @@ TEST_F(HoldlineProgramTest, HeadlessRunWritesAScreenshotAndAReport) {
 }
 
 TEST_F(HoldlineProgramTest, LetterBoxedWindowReportsItsScreen) {
-    Outcome o = RunHoldline("--headless --frames 2 --size 900x600 --report " + Path("report.json"));
+    Outcome o = RunHoldline("--headless --frames 2 --size 900x600 --data-dir " + Path("data") + " --report " +
+                            Path("report.json"));
     ASSERT_EQ(o.status, 0) << o.output;
     auto parsed = Json::Parse(*Files::ReadAllText(Path("report.json")));
     ASSERT_TRUE(parsed);

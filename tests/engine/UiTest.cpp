@@ -268,6 +268,35 @@ TEST_F(UiTest, InputFieldEditsWithACaretAndStartsAndStopsTextInput) {
     EXPECT_EQ(ends.size(), 3u);
 }
 
+TEST_F(UiTest, FocusingAnotherFieldEndsTheFirstOne) {
+    RecordingTextService service;
+    TextInput::SetService(&service);
+    auto* first = Element<Image>("first", nullptr, {0.5f, 0.5f}, {600, 100}, {0, 200})
+                      ->gameObject()
+                      ->AddComponent<InputField>();
+    auto* second = Element<Image>("second", nullptr, {0.5f, 0.5f}, {600, 100}, {0, -200})
+                       ->gameObject()
+                       ->AddComponent<InputField>();
+    int firstEnds = 0;
+    first->onEndEdit = [&](const std::string&) { ++firstEnds; };
+    first->ActivateInputField();
+    second->ActivateInputField();
+    EXPECT_FALSE(first->isFocused());
+    EXPECT_TRUE(second->isFocused());
+    EXPECT_EQ(firstEnds, 1);
+    EXPECT_TRUE(TextInput::active());
+    EXPECT_EQ(scene.GetSystem<UiSystem>().focusedField(), second);
+    TextInput::Type("x");
+    scene.Step(0);
+    EXPECT_EQ(second->text, "x");
+    EXPECT_EQ(first->text, "");
+    Tap({0, 200});  // tapping the first moves the focus back
+    EXPECT_TRUE(first->isFocused());
+    EXPECT_FALSE(second->isFocused());
+    EXPECT_EQ(service.starts.size(), 3u);
+    EXPECT_EQ(service.stops, 2);
+}
+
 TEST_F(UiTest, CameraCanvasMeasuresInWorldUnits) {
     auto* cam = scene.CreateObject("camera")->AddComponent<Camera>();
     cam->orthographicSize = 8;
