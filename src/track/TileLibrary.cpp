@@ -72,6 +72,7 @@ GameObject* TileLibrary::Build(Scene& scene, const TileLayout& layout) const {
     drawn->sprite = mask;
     drawn->color = content_.lineColor;
     drawn->sortingLayerName = TRACK_LAYER;
+    if (decorateLine) decorateLine(*line);
 
     std::vector<GameObject*> slots;
     for (Vector2 p : layout.SlotPositions()) {

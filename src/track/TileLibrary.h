@@ -2,6 +2,7 @@
 // Turns the track content into scene templates: rasterises every line mask once (the copies of a tile share
 // its mask) and registers a builder per tile and adaptor that assembles the object: its coin slots, its
 // "PATH" segments, the line (the mask as sprite mask and, drawn, as sprite) and its single-item slots.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ class TileLibrary {
     explicit TileLibrary(TileContent content);
 
     const TileContent& content() const { return content_; }
+    // Called for every line object a template builds, while it is still switched off: the game adds its
+    // line detector here (the track itself does not know the player).
+    std::function<void(GameObject& line)> decorateLine;
     // The mask sprite of a tile or adaptor; nullptr for an unknown tag.
     std::shared_ptr<Sprite> MaskOf(std::string_view tag) const;
 
