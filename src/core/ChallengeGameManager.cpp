@@ -1,24 +1,73 @@
 #include "core/ChallengeGameManager.h"
 
 #include "analytics/TalvikAnalytics.h"
+#include "audio/AudioController.h"
+#include "core/CameraFollowsPlayer.h"
 #include "core/Controller.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "progression/TrackingEngine.h"
 #include "social/SocialCache.h"
 #include "track/ChallengeGame.h"
 
 int ChallengeGameManager::RunLevel() const { return sc ? sc->GameLevel : 6; }
 
+int ChallengeGameManager::GetCurrentGems() const { return (sc ? sc->UsedGems : 0) - gemsSpent; }
+
+bool ChallengeGameManager::SpendGems(int amount) {
+    if (gemsSpent + amount > (sc ? sc->UsedGems : 0)) return false;
+    gemsSpent += amount;
+    return true;
+}
+
+void ChallengeGameManager::UpdateScore(float distance) {
+    GameManager::UpdateScore(distance);
+    if (isGameNotWonYet && sc && GetScore() >= sc->Score) {
+        isGameNotWonYet = false;
+        if (AudioController* ac = Controller::c ? Controller::c->GetAudioController() : nullptr)
+            ac->PlayApplause();
+        // The challenge-won item is queued in the progress drop-down here once it exists. The run goes on.
+    }
+}
+
+int ChallengeGameManager::GetScoreDiff() const { return GetScore() - (sc ? sc->Score : 0); }
+
+bool ChallengeGameManager::IsChallengeMastered() const { return GetScoreDiff() >= 0; }
+
 void ChallengeGameManager::StartNewGame() {
+    StartReplay("ChallengeGameNew", "New", true);
+}
+
+void ChallengeGameManager::PlayAgain() {
+    Controller::c->DestroyGame();
+    StartReplay("ChallengeGameReplay", "Replay", false);
+    // All dialogs are hidden here once the dialogs exist.
+}
+
+void ChallengeGameManager::GameFinished() {
+    TrackingEngine::te().ChallengeGameOver(IsChallengeMastered());
+    StartCoroutine(MissionsRoutine());
+}
+
+void ChallengeGameManager::OpenGameOverDialog() {
+    // The challenge-failed dialog opens here once it exists.
+    if (IsChallengeMastered()) ShowChallengeWonDialog();
+}
+
+void ChallengeGameManager::StartReplay(const char* analyticsEvent, const char* analyticsValue,
+                                       bool countNewGame) {
     score = 0;
     lastScoreDistance = 0;
-    gameObject()->SetActive(true);
+    ShowModeObjects();
     if (!sc) {
         Debug::LogError("ChallengeGameManager: no challenge record to replay");
         return;
     }
-    TalvikAnalytics::LogEvent("ChallengeGameNew", sc->IsGoodChallengeGame ? "GoodGame" : "NormalGame", "New");
+    TalvikAnalytics::LogEvent(analyticsEvent, sc->IsGoodChallengeGame ? "GoodGame" : "NormalGame",
+                              analyticsValue);
+    if (CameraFollowsPlayer::cfp) CameraFollowsPlayer::cfp->StartNewGame();
     Controller::c->NewRunRecord(sc->GameLevel);
+    if (countNewGame) TrackingEngine::te().NewCHGame();
     Controller::c->StartNewGame(std::make_shared<ChallengeGame>(sc));
     lastScoreDistance = 0;
     isGameNotWonYet = true;

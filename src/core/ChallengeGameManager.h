@@ -1,5 +1,6 @@
 #pragma once
-// The challenge mode: replays a friend's recorded run and lets the player try to beat its score.
+// The challenge mode: replays a friend's recorded run and lets the player try to beat its score. Its
+// continues are paid from the gems the friend spent in the recorded run, never from the wallet.
 #include <memory>
 
 #include "core/GameManager.h"
@@ -13,5 +14,33 @@ class ChallengeGameManager : public GameManager {
     int gemsSpent = 0;
 
     int RunLevel() const override;
+    // The recorded gems not yet used in this run.
+    int GetCurrentGems() const override;
+    bool SpendGems(int amount) override;
+    // Also wins the challenge, once, when the whole score reaches the friend's.
+    void UpdateScore(float distance) override;
     void StartNewGame() override;
+    void PlayAgain() override;
+    void GameFinished() override;
+
+    // Whole score minus the friend's score.
+    int GetScoreDiff() const;
+    bool IsChallengeMastered() const;
+    // The new-challenge dialog with the friend's name opens here once it exists.
+    void ShowNewChallengeInfoDialog() {}
+    // Records the challenge as mastered and shows the challenge-won dialog, once both exist.
+    void ShowChallengeWonDialog() {}
+
+  protected:
+    // The blue continue dialog opens here once it exists.
+    void OpenContinueDialog() override {}
+    // The challenge-failed dialog (whole score below the friend's), otherwise ShowChallengeWonDialog.
+    void OpenGameOverDialog() override;
+    // Parses the challenge service's last game into sc once challenge sharing exists; the run controller
+    // then gives the record to replay.
+    void OnEnable() override {}
+
+  private:
+    // A replay's start; a replay played again is not counted as a new challenge game.
+    void StartReplay(const char* analyticsEvent, const char* analyticsValue, bool countNewGame);
 };

@@ -1,8 +1,13 @@
 #include "core/Controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analytics/TalvikAnalytics.h"
+#include "audio/AudioController.h"
+#include "collectibles/CollectibleUIController.h"
+#include "collectibles/HasteCollectibleProgressController.h"
+#include "collectibles/SnailCollectibleProgressController.h"
 #include "core/Cache.h"
 #include "core/ChallengeGameManager.h"
 #include "core/IngameStats.h"
@@ -13,6 +18,9 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "player/PlayerController.h"
+#include "progression/CurrencyController.h"
+#include "progression/MissionController.h"
+#include "progression/TrackingEngine.h"
 #include "social/SocialCache.h"
 #include "storage/GameStats.h"
 #include "track/Game.h"
@@ -26,29 +34,50 @@ Controller::~Controller() = default;
 void Controller::Awake() {
     if (c && c != this) Debug::LogError("A second run controller replaces the first");
     c = this;
+    // The daily-challenge state and the nickname holder are created here once they exist.
     Time::SetTargetFrameRate(60);
     Screen::SetSleepTimeout(Screen::NEVER_SLEEP);
     currentState = UpdateState::InMainMenu;
+    ResetPowerUps();
+    if (!ac) ac = gameObject()->GetComponent<AudioController>();
     cache = gameObject()->GetComponent<Cache>();
     GetGameStats();
     gameTiles = std::make_unique<GameTiles>(scene(), INITIAL_TILE_COUNT);
     TalvikAnalytics::LogEvent("Game", "StartedMainMenu", GetGameStats().Level);
+    // The letters of today's word are parked outside the play area here once the daily challenge exists.
+    CreateMissionController();
+    // Until the daily challenge exists its day counter is 0, which is what a fresh streak reports.
+    TrackingEngine::te().DailyChallengeCompleted(0);
+    missionController->Update();
 }
 
 void Controller::OnDestroy() {
     if (c == this) c = nullptr;
 }
 
+void Controller::CreateMissionController() {
+    missionController = std::make_unique<MissionController>();
+    missionController->missionCompleted = [this](int num) { MissionCompleted(num); };
+    missionController->missionSetCompleted = [this] { MissionSetCompleted(); };
+    missionController->missionSkipped = [this](int num) { MissionSkipped(num); };
+}
+
 void Controller::Update() {
-    if (currentState != UpdateState::GameIsRunning) return;
-    MoveForward();
-    gameTiles->RemoveOldTiles();
-    gameTiles->AddNewTile();
-    Recenter(RECENTER_OFFSET);
+    if (currentState == UpdateState::GameIsRunning) {
+        MoveForward();
+        gameTiles->RemoveOldTiles();
+        gameTiles->AddNewTile();
+        Recenter(RECENTER_OFFSET);
+    }
+    if (missionController) missionController->Update();
+    if (developerKeys) PollDeveloperKeys();
 }
 
 void Controller::MoveForward() {
-    if (!IsMoving) return;
+    if (!IsMoving) {
+        // A pending daily-letter save starts here once the daily challenge exists.
+        return;
+    }
     if (gm) gm->UpdateScore(distance);
     UpdateSpeedFactor();
     const float step = speed * speedFactor * Time::smoothDeltaTime();
@@ -57,7 +86,13 @@ void Controller::MoveForward() {
     gameTiles->SetPosition(cpos);
 }
 
-void Controller::UpdateSpeedFactor() { speedFactor = std::min(2.5f, distance / 200.0f + 1.4f); }
+void Controller::UpdateSpeedFactor() {
+    speedFactor = std::min(MAX_SPEED_FACTOR, distance / 200.0f + 1.4f);
+    const CollectibleUIController* ui = PowerUps();
+    if (!ui) return;
+    if (ui->haste && ui->haste->ItemActive()) speedFactor *= ui->haste->GetSpeedFactor();
+    if (ui->snail && ui->snail->ItemActive()) speedFactor *= ui->snail->GetSpeedFactor();
+}
 
 void Controller::Recenter(float offset) {
     if (gameTiles->position().y < -offset) {
@@ -71,6 +106,7 @@ void Controller::StartNewGame(std::shared_ptr<Game> game) {
     if (toBeCached) toBeCached->SetActive(true);
     IngameStats::GetIGS().NewGame(game);
     distance = 0;
+    ResetPowerUps();
     gameTiles->game = std::move(game);
     gameTiles->distance = 0;
     for (int i = 0; i < gameTiles->initialCount; ++i) gameTiles->AddNewTile();
@@ -78,6 +114,10 @@ void Controller::StartNewGame(std::shared_ptr<Game> game) {
     currentGameTimesContinued = 0;
     UpdateSpeedFactor();
     mustSaveDC = false;
+    if (playerController) {
+        playerController->NewGame();
+        playerController->EnableMoving();
+    }
 }
 
 void Controller::DestroyGame() {
@@ -107,6 +147,106 @@ void Controller::AddPlayer() {
     player_ = p->Ref();
 }
 
+void Controller::PlayerOffLine() {
+    if (currentState != UpdateState::GameIsRunning) return;
+    KillPlayer();
+    if (playerController) playerController->OffLine();
+}
+
+void Controller::PlayerCrashedInMovingTile() {
+    if (currentState != UpdateState::GameIsRunning) return;
+    KillPlayer();
+    if (playerController) playerController->CrashInMovingTile();
+}
+
+void Controller::KillPlayer() {
+    if (AudioController* audio = GetAudioController()) audio->PlayGameOver();
+    CurrencyController::cc().Save();
+    currentState = UpdateState::PlayerIsDead;
+    // A pending daily-letter save starts here once the daily challenge exists.
+}
+
+void Controller::Reborn() {
+    if (AudioController* audio = GetAudioController()) audio->PlayContinueGame();
+    currentGameTimesContinued += 1;
+    ResetPowerUps();
+    if (CollectibleUIController* ui = PowerUps()) {
+        ui->ActivateShield(CONTINUE_GAME_SHIELD_AND_WINGS_TIME);
+        ui->ActivateWings(CONTINUE_GAME_SHIELD_AND_WINGS_TIME);
+    }
+    if (playerController) playerController->ContinueGame();
+    currentState = UpdateState::GameIsRunning;
+}
+
+int Controller::GetGemsForContinue() const {
+    return static_cast<int>(std::lround(std::pow(2.0, currentGameTimesContinued)));
+}
+
+void Controller::GenericItemCollected(const std::string& tag) {
+    AudioController* audio = GetAudioController();
+    CollectibleUIController* ui = PowerUps();
+    TrackingEngine& te = TrackingEngine::te();
+    if (tag == Tags::GEM) {
+        if (gm) gm->GemPickedUp();
+    } else if (tag == Tags::GOLD_COIN || tag == Tags::SILVER_COIN || tag == Tags::BRONZE_COIN) {
+        if (gm) gm->CoinPickedUp(tag);
+    } else if (tag == Tags::SHIELD) {
+        te.ShieldCollected();
+        if (audio) audio->PlayShieldCollected();
+        if (ui) ui->ActivateShield(-1);
+    } else if (tag == Tags::WINGS) {
+        te.WingsCollected();
+        if (audio) audio->PlayWingsCollected();
+        if (ui) ui->ActivateWings(-1);
+    } else if (tag == Tags::HASTE) {
+        te.HasteCollected();
+        if (audio) audio->PlayHasteCollected();
+        if (ui) ui->ActivateHaste(-1);
+    } else if (tag == Tags::SNAIL) {
+        te.SnailCollected();
+        if (audio) audio->PlaySnailCollected();
+        if (ui) ui->ActivateSnail(-1);
+    } else if (tag == Tags::SCORE_X2) {
+        te.ScoreDoublerCollected();
+        if (audio) audio->PlayScoreX2Collected();
+        if (ui) ui->ActivateScore(-1);
+    }
+}
+
+void Controller::MissionCompleted(int num) {
+    (void)num;
+    // The mission-completed item is queued in the progress drop-down here once it exists.
+}
+
+void Controller::MissionSkipped(int num) {
+    // The same drop-down item as a completion is queued here once the drop-down exists.
+    const std::string set = std::to_string(missionController ? missionController->GetCurrentMissionSet() : 0);
+    const std::string mission = std::to_string(num);
+    TalvikAnalytics::LogEvent("Mission_" + set + "_m_" + mission + "_skipped", "MissionSkipped",
+                              "Mission_set_" + set + "_m_" + mission);
+}
+
+void Controller::MissionSetCompleted() {
+    CurrencyController::cc().CreditGems(MissionController::GEMS_ON_SET_COMPLETE);
+    // The mission-set-completed item is queued in the progress drop-down here once it exists.
+    const int set = missionController ? missionController->GetCurrentMissionSet() : 0;
+    TalvikAnalytics::LogEvent("MissionSetCompleted_" + std::to_string(set), "SetCompleted", set);
+}
+
+AudioController* Controller::GetAudioController() const {
+    if (ac) return ac;
+    if (AudioController* own = gameObject()->GetComponent<AudioController>()) return own;
+    return nullptr;
+}
+
+CollectibleUIController* Controller::PowerUps() const {
+    return collectibleUIController ? collectibleUIController : CollectibleUIController::c;
+}
+
+void Controller::ResetPowerUps() {
+    if (CollectibleUIController* ui = PowerUps()) ui->NewGame();
+}
+
 GameStats& Controller::GetGameStats() const { return GameStats::GetGameStats(isDemoMode); }
 
 int Controller::ProfileLevel() const { return GetGameStats().Level; }
@@ -128,6 +268,7 @@ void Controller::StartChallengeGame(std::shared_ptr<const SocialCache> sc) {
 }
 
 void Controller::PlayNewSPGame() {
+    // All dialogs are hidden here once the dialogs exist.
     DestroyGame();
     ActivateMode(spgm, cgm);
     if (gm) gm->StartNewGame();
@@ -140,17 +281,3 @@ void Controller::ActivateMode(GameManager* on, GameManager* off) {
     if (off) off->gameObject()->SetActive(false);
     gm = on;
 }
-
-void Controller::PlayerOffLine() {
-    if (currentState != UpdateState::GameIsRunning) return;
-    KillPlayer();
-    if (playerController) playerController->OffLine();
-}
-
-void Controller::PlayerCrashedInMovingTile() {
-    if (currentState != UpdateState::GameIsRunning) return;
-    KillPlayer();
-    if (playerController) playerController->CrashInMovingTile();
-}
-
-void Controller::KillPlayer() { currentState = UpdateState::PlayerIsDead; }

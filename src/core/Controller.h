@@ -1,25 +1,32 @@
 #pragma once
-// The run controller: the scene-wide coordinator of a run. Owns the tile strip, scrolls it every running
-// frame while the player holds the character, keeps the distance, the speed and the run state, and starts
-// and ends runs through the game modes. One per scene, on the object tagged "GameController".
+// The run controller: the scene-wide coordinator of a run. Owns the tile strip and the missions, scrolls the
+// strip every running frame while the player holds the character, keeps the distance, the speed and the run
+// state, starts and ends runs through the game modes, takes the detectors' crash reports, routes collected
+// items and grants continues. One per scene, on the object tagged "GameController"; the power-up timers ask
+// it whether the player moves.
 #include <memory>
+#include <string>
 
+#include "collectibles/PlayerMotion.h"
 #include "core/UpdateState.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
+class AudioController;
 class Cache;
 class ChallengeGameManager;
+class CollectibleUIController;
 class Game;
 class GameManager;
 class GameStats;
 class GameTiles;
+class MissionController;
 class PlayerController;
 class SinglePlayerGameManager;
 class SocialCache;
 
-class Controller : public Component {
+class Controller : public Component, public PlayerMotion {
   public:
     // The controller created last that still exists; nullptr before that and after its destruction.
     static Controller* c;
@@ -27,6 +34,10 @@ class Controller : public Component {
     static constexpr float CONTINUE_GAME_SHIELD_AND_WINGS_TIME = 3.0f;
     static constexpr int INITIAL_TILE_COUNT = 7;
     static constexpr float RECENTER_OFFSET = 50.0f;
+    static constexpr float MAX_SPEED_FACTOR = 2.5f;
+    // The developer keys' credits.
+    static constexpr int DEV_GEMS = 15;
+    static constexpr int DEV_COINS = 100;
 
     Controller();
     ~Controller() override;
@@ -39,7 +50,11 @@ class Controller : public Component {
     bool isFirstGameStarted = false;
     PlayerController* playerController = nullptr;  // registered by the player itself when it is created
     UpdateState currentState = UpdateState::InMainMenu;
+    // The power-up timers; when the scene gives none, the panel of the scene (CollectibleUIController::c).
+    CollectibleUIController* collectibleUIController = nullptr;
     bool isDemoMode = false;
+    // The audio component; taken from this object on creation, or given by the scene builder afterwards.
+    AudioController* ac = nullptr;
     float speedFactor = 1;
     GameObject* toBeCached = nullptr;  // the play-field root, shown while a run is set up
     Cache* cache = nullptr;
@@ -49,8 +64,11 @@ class Controller : public Component {
     float distance = 0;
     int currentGameTimesContinued = 0;
     bool mustSaveDC = false;
+    std::unique_ptr<MissionController> missionController;
     // The challenge record of the run in progress; a new one is opened at every run start.
     std::unique_ptr<SocialCache> socialCache;
+    // The developer keys (see PollDeveloperKeys); a build for players switches them off.
+    bool developerKeys = true;
 
     // Run set-up.
     void InitFirstGame();
@@ -66,6 +84,21 @@ class Controller : public Component {
     // is ignored.
     void PlayerOffLine();
     void PlayerCrashedInMovingTile();
+    // Any collected item but a daily letter; an unknown tag does nothing.
+    void GenericItemCollected(const std::string& tag);
+
+    // Continues: the continue dialog pays, then calls Reborn, which resumes the crashed run where it stopped
+    // with 3 s of shield and wings.
+    void Reborn();
+    // 1 gem for the first continue of a run, then 2, 4, 8 ...
+    int GetGemsForContinue() const;
+    // The rewarded video pays the first continue of a run only.
+    bool CanContinueWithRewardedVideo() const { return currentGameTimesContinued == 0; }
+
+    // What the missions report (see MissionController's hooks).
+    void MissionCompleted(int num);
+    void MissionSkipped(int num);
+    void MissionSetCompleted();
 
     // Queries.
     float GetDistance() const { return distance; }
@@ -73,6 +106,9 @@ class Controller : public Component {
     float GetCurrentSpeed() const { return speed * speedFactor; }
     float GetSpeedFactor() const { return speedFactor; }
     Cache* GetCache() const { return cache; }
+    AudioController* GetAudioController() const;
+    CollectibleUIController* PowerUps() const;
+    bool IsPlayerMoving() const override { return IsMoving; }
     // The player profile, made on first use. Looked up on every call rather than kept, since the profile
     // can be replaced (a reset of the stored settings, a test).
     GameStats& GetGameStats() const;
@@ -84,8 +120,12 @@ class Controller : public Component {
 
     // The running update's steps, in the order a frame runs them.
     void MoveForward();
+    // min(2.5, distance / 200 + 1.4), times the haste and the snail factors while they run.
     void UpdateSpeedFactor();
     void Recenter(float offset);
+    // R restarts the run, G credits 15 gems, C 100 coins, L moves to the next level (after 25 back to 6)
+    // and starts a run there, T prints the tracking counters. Keys only: there is no touch equivalent.
+    void PollDeveloperKeys();
 
   protected:
     void Awake() override;
@@ -93,7 +133,10 @@ class Controller : public Component {
     void Update() override;
 
   private:
+    // Game-over sound, wallet saved, state PlayerIsDead.
     void KillPlayer();
+    void ResetPowerUps();
+    void CreateMissionController();
     void ActivateMode(GameManager* on, GameManager* off);
 
     ObjectRef player_;

@@ -1,10 +1,16 @@
 #pragma once
-// A game mode: turns distance into score and starts the runs of its mode. The run controller switches on
-// the mode in use and keeps it as its active mode.
+// A game mode: turns distance into score, counts the run's coins and gems, decides after a crash between
+// the continue and the end of the run, and starts the runs of its mode. The run controller switches on the
+// mode in use and keeps it as its active mode; the mode's waiting routines end when it is switched off.
+#include <string>
+
 #include "engine/Component.h"
 
 class GameManager : public Component {
   public:
+    static constexpr float DIALOG_DELAY = 1.0f;          // seconds from the crash to a dialog
+    static constexpr float MISSIONS_SAVE_DELAY = 2.0f;  // seconds from the end of a run to the missions save
+
     float score = 0;
     float lastScoreDistance = 0;
 
@@ -14,12 +20,44 @@ class GameManager : public Component {
 
     // The level of this mode's runs: the profile's in single player, the record's in a replay.
     virtual int RunLevel() const = 0;
-    // Points per unit of distance: level - 5.
-    virtual int GetScoreFactor() const { return RunLevel() - 5; }
-    // Adds the distance since the last update times the score factor.
+    // Gems a continue can be paid with: the wallet's in single player.
+    virtual int GetCurrentGems() const;
+    // Points per unit of distance: level - 5, twice that while the score doubler runs.
+    virtual int GetScoreFactor() const;
+    // Adds the distance since the last update times the score factor and reports the whole points gained.
     virtual void UpdateScore(float distance);
+    virtual void GemPickedUp();
+    // Any tag other than the three coin kinds earns nothing but is still heard and reported.
+    virtual void CoinPickedUp(const std::string& tag);
     // Sets up and starts a new run of this mode.
     virtual void StartNewGame() = 0;
+    // The end-of-run dialog's "play again": destroys the run and starts the next one.
+    virtual void PlayAgain() = 0;
     // The player controller calls this when the death begins: offers a continue or ends the run.
-    virtual void PlayerCrashed() {}
+    virtual void PlayerCrashed();
+    // The run is over for good: tracking counters now, missions re-evaluated and saved 2 s later.
+    virtual void GameFinished() = 0;
+    virtual Routine ShowContinueDialog();
+    virtual Routine ShowGameOverDialog();
+    // Pays a continue; false, with nothing changed, when the gems do not suffice.
+    virtual bool SpendGems(int amount);
+
+    // The run's coins once it has moved, otherwise the wallet's.
+    int GetCurrentCoins() const;
+    // Writes the score and distance into the run's record and closes it, so it can be sent as a challenge.
+    void PrepareChallenge();
+    // Whole points: round to nearest, halves to even.
+    static int RoundHalfToEven(float value);
+
+  protected:
+    // The rewarded video that pays the first continue. False until rewarded video exists.
+    virtual bool IsRewardedVideoAvailable() const { return false; }
+    // The dialogs the waiting routines open after their second. Until the dialogs exist they open nothing,
+    // so a crashed run stays crashed (the developer key R starts a new one).
+    virtual void OpenContinueDialog() {}
+    virtual void OpenGameOverDialog() {}
+    // Switches this mode's own object on (the HUD and the main menu are shown with it once they exist).
+    void ShowModeObjects();
+
+    Routine MissionsRoutine();
 };

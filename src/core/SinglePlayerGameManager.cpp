@@ -3,19 +3,54 @@
 #include <memory>
 
 #include "analytics/TalvikAnalytics.h"
+#include "core/CameraFollowsPlayer.h"
 #include "core/Controller.h"
 #include "engine/GameObject.h"
+#include "progression/TrackingEngine.h"
 #include "track/SinglePlayerGame.h"
+
+namespace {
+void ResetCamera() {
+    if (CameraFollowsPlayer::cfp) CameraFollowsPlayer::cfp->StartNewGame();
+}
+}  // namespace
 
 int SinglePlayerGameManager::RunLevel() const { return Controller::c ? Controller::c->ProfileLevel() : 6; }
 
 void SinglePlayerGameManager::StartNewGame() {
     score = 0;
     lastScoreDistance = 0;
-    gameObject()->SetActive(true);
+    ShowModeObjects();
     const int level = RunLevel();
     TalvikAnalytics::LogEvent("SingleplayerGame", "NewGame", level);
+    ResetCamera();
     Controller::c->NewRunRecord(level);
-    Controller::c->StartNewGame(std::make_shared<SinglePlayerGame>(level));
+    TrackingEngine::te().NewSPGame();
+    StartGeneratedRun(level);
     lastScoreDistance = 0;
+}
+
+void SinglePlayerGameManager::PlayAgain() {
+    score = 0;
+    lastScoreDistance = 0;
+    ShowModeObjects();
+    const int level = RunLevel();
+    TalvikAnalytics::LogEvent("SingleplayerGame", "PlayAgain", level);
+    Controller::c->DestroyGame();
+    Controller::c->NewRunRecord(level);
+    StartGeneratedRun(level);
+    // All dialogs are hidden here once the dialogs exist.
+    ResetCamera();
+    TrackingEngine::te().NewSPGame();
+    score = 0;
+    lastScoreDistance = 0;
+}
+
+void SinglePlayerGameManager::GameFinished() {
+    TrackingEngine::te().SPGameOver();
+    StartCoroutine(MissionsRoutine());
+}
+
+void SinglePlayerGameManager::StartGeneratedRun(int level) {
+    Controller::c->StartNewGame(std::make_shared<SinglePlayerGame>(level));
 }

@@ -6,4 +6,14 @@ class SinglePlayerGameManager : public GameManager {
   public:
     int RunLevel() const override;
     void StartNewGame() override;
+    void PlayAgain() override;
+    void GameFinished() override;
+
+  protected:
+    // The green continue dialog and the single-player end-of-run dialog open here once they exist.
+    void OpenContinueDialog() override {}
+    void OpenGameOverDialog() override {}
+
+  private:
+    void StartGeneratedRun(int level);
 };

@@ -1,0 +1,33 @@
+// The run controller's developer keys: shortcuts for trying the game on a desktop. They have no touch
+// equivalent.
+#include "core/Controller.h"
+#include "core/GameManager.h"
+#include "engine/Debug.h"
+#include "engine/Input.h"
+#include "progression/CurrencyController.h"
+#include "progression/TrackingEngine.h"
+#include "storage/GameStats.h"
+#include "track/TileGeneratorLevels.h"
+
+void Controller::PollDeveloperKeys() {
+    if (Input::GetKeyDown(KeyCode::R)) {
+        // A run that ended stays ended until a dialog starts the next one; this key does it instead.
+        if (gm)
+            gm->PlayAgain();
+        else
+            InitFirstGame();
+    }
+    if (Input::GetKeyDown(KeyCode::G)) CurrencyController::cc().CreditGems(DEV_GEMS);
+    if (Input::GetKeyDown(KeyCode::C)) CurrencyController::cc().CreditCoins(DEV_COINS);
+    if (Input::GetKeyDown(KeyCode::L)) {
+        GameStats& profile = GetGameStats();
+        const int next = profile.Level >= TileGeneratorLevels::MAX_LEVEL ? TileGeneratorLevels::FIRST
+                                                                         : profile.Level + 1;
+        profile.SetLevel(next);
+        profile.CurrentProgress = 0;
+        profile.SaveAll();
+        Debug::Log("level " + std::to_string(next));
+        if (gm) gm->PlayAgain();
+    }
+    if (Input::GetKeyDown(KeyCode::T)) Debug::Log("tracking " + TrackingEngine::te().ToJson());
+}
