@@ -2,60 +2,13 @@
 // global operator new of this program.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 
-namespace {
-
-std::atomic<std::int64_t> allocations{0};
-
-void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    auto a = static_cast<std::size_t>(align);
-    return std::aligned_alloc(a, (size + a - 1) / a * a);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t align) {
-    if (void* p = AllocateAligned(size, align)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    if (void* p = AllocateAligned(size, align)) return p;
-    throw std::bad_alloc();
-}
-// Every pointer here came from malloc or aligned_alloc above, which free releases.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -90,9 +43,9 @@ void RunFrames(benchmark::State& state, bool withTweens) {
         Scene scene;
         BuildScene(scene, static_cast<int>(state.range(0)), withTweens);
         for (int i = 0; i < 10; ++i) scene.Step(0);  // Start, first captures, containers at their size
-        const std::int64_t before = allocations.load();
+        const std::int64_t before = HeapAllocations();
         for (auto _ : state) scene.Step(0);
-        const std::int64_t during = allocations.load() - before;
+        const std::int64_t during = HeapAllocations() - before;
         state.counters["allocs_per_frame"] =
             benchmark::Counter(static_cast<double>(during) / static_cast<double>(state.iterations()));
         state.counters["objects"] = static_cast<double>(state.range(0));

@@ -3,12 +3,10 @@
 // heap allocations a warm frame makes, counted by the global operator new of this program.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "analytics/RecordingAnalyticsService.h"
 #include "analytics/TalvikAnalytics.h"
 #include "core/Controller.h"
@@ -18,17 +16,6 @@
 #include "engine/Time.h"
 #include "track/TileLibrary.h"
 
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -52,14 +39,14 @@ void BM_HeldRunFrame(benchmark::State& state) {
     objects.controller->IsMoving = true;
     // Warm up: every tile kind and adaptor the run meets gets its copies made.
     for (int i = 0; i < 60 * 120; ++i) scene.Step(0);
-    const std::int64_t before = allocations.load();
+    const std::int64_t before = HeapAllocations();
     std::int64_t frames = 0;
     for (auto _ : state) {
         scene.Step(0);
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(HeapAllocations() - before) / static_cast<double>(frames);
     state.counters["distance"] = objects.controller->GetDistance();
     TalvikAnalytics::ResetService();
     Debug::Reset();

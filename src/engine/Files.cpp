@@ -30,8 +30,14 @@ bool WriteFailed(const fs::path& path, const std::string& why) {
 fs::path TemporaryPathFor(const fs::path& path) {
     static unsigned long counter = 0;
     fs::path temp = path;
-    temp.replace_filename("." + path.filename().string() + ".tmp-" + std::to_string(getpid()) + "-" +
-                          std::to_string(++counter));
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a chain of string additions here.
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".tmp-";
+    name += std::to_string(getpid());
+    name += '-';
+    name += std::to_string(++counter);
+    temp.replace_filename(name);
     return temp;
 }
 
