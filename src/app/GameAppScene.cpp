@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "core/Controller.h"
+#include "core/GameManager.h"
 #include "core/GameScene.h"
+#include "core/RunReport.h"
 #include "core/TrackReport.h"
 #include "engine/Debug.h"
 #include "player/ColorPerPixelDetection.h"
@@ -18,10 +20,16 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     PlayerTemplate::Register(scene);
     GameSceneObjects objects = GameScene::Build(scene, library);
     Controller* controller = objects.controller;
-    context.report.AddProvider([controller](Report& r) {
+    CollectibleUIController* powerUps = objects.powerUps;
+    context.report.AddProvider([controller, powerUps](Report& r) {
         r.Set("state", UpdateStateName(controller->currentState));
         r.SetJson("distance", TrackReport::Number(controller->GetDistance()));
         r.SetJson("speedFactor", TrackReport::Number(controller->GetSpeedFactor()));
         r.SetJson("strip", TrackReport::StripJson(*controller));
+        r.SetJson("player", RunReport::PlayerJson(*controller));
+        r.SetJson("score", TrackReport::Number(controller->gm ? controller->gm->Score() : 0.0f));
+        r.SetJson("wallet", RunReport::WalletJson());
+        r.SetJson("powerUps", RunReport::PowerUpsJson(powerUps));
+        r.SetJson("missions", RunReport::MissionsJson(controller->missionController.get()));
     });
 }

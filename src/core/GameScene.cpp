@@ -1,15 +1,23 @@
 #include "core/GameScene.h"
 
+#include "audio/AudioSetup.h"
+#include "collectibles/PowerUpColumn.h"
 #include "core/Cache.h"
+#include "core/CameraFollowsPlayer.h"
+#include "core/CameraShaker.h"
 #include "core/ChallengeGameManager.h"
 #include "core/Controller.h"
 #include "core/FirstGameStarter.h"
+#include "core/GameOverBorderFlash.h"
 #include "core/SinglePlayerGameManager.h"
 #include "core/Tags.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SortingLayers.h"
+#include "hazards/Scenery.h"
+#include "player/PlayerTemplate.h"
 #include "track/Adaptor.h"
 #include "track/TileAdaptor.h"
 #include "track/TileLibrary.h"
@@ -30,7 +38,8 @@ void RegisterStandIn(Scene& scene, const std::string& name) {
 GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrary> library,
                                   const GameSceneOptions& options) {
     GameSceneObjects out;
-    SortingLayers::Set({"Background", TileLibrary::TRACK_LAYER, "Default"});
+    SortingLayers::Set({Scenery::LAYER, TileLibrary::TRACK_LAYER, "Default", PlayerTemplate::SORTING_LAYER,
+                        PowerUpColumn::SORTING_LAYER});
 
     // Templates, and the originals the pool registers by their engine tags.
     TileLibrary::RegisterTemplates(scene, library);
@@ -44,6 +53,17 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
     camera->transform.localPosition = {0, CAMERA_Y, -10};
     out.camera = camera->AddComponent<Camera>();
     out.camera->orthographicSize = CAMERA_SIZE;
+    out.pan = camera->AddComponent<CameraFollowsPlayer>();
+    camera->AddComponent<CameraShaker>();
+
+    GameObject* canvasObject = scene.CreateObject("ScreenCanvas");
+    out.screenCanvas = canvasObject->AddComponent<Canvas>();
+    GameOverBorderFlash::Create(scene, &canvasObject->transform);
+
+    Scenery scenery = BuildScenery(scene, out.camera);
+    out.background = scenery.background;
+    if (out.background) out.pan->SetBackground(&out.background->transform);
+    out.powerUps = PowerUpColumn::Build(scene, &camera->transform);
 
     out.playField = scene.CreateObject("PlayField");
     out.tiles = scene.CreateObject("Tiles", &out.playField->transform);
@@ -63,9 +83,14 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
     out.controller->cgm = cgm;
     out.controller->toBeCached = out.playField;
     out.controller->isDemoMode = options.isDemoMode;
+    out.controller->collectibleUIController = out.powerUps;
     if (options.addToCentral) options.addToCentral(*out.gameController);
     if (options.startFirstGame) out.gameController->AddComponent<FirstGameStarter>();
     out.gameController->SetActive(true);
+    if (options.withAudio) {
+        out.audio = AddAudioController(*out.gameController);
+        out.controller->ac = out.audio;
+    }
 
     GameObject* table = scene.CreateObject("TileAdaptor");
     table->SetActive(false);

@@ -1,13 +1,18 @@
 #pragma once
-// Assembles the game scene in the start-up order: the templates of the pool, the camera, the play field
-// with the tile container tagged "TILES", the central object tagged "GameController" with the pool and the
-// run controller, the game modes, then the adaptor table. Templates a caller registered before (a real
-// "Player", real collectibles) are kept; missing ones get plain stand-ins.
+// Assembles the game scene in the start-up order: the templates of the pool; the camera with its pan and
+// shaker, the screen canvas with the red border flash, the scenery and the power-up column on the camera;
+// the play field with the tile container tagged "TILES"; the game modes; the central object tagged
+// "GameController" with the pool and the run controller, then its audio; then the adaptor table. Templates a
+// caller registered before (a real "Player", real collectibles) are kept; missing ones get plain stand-ins.
 #include <functional>
 #include <memory>
 
+class AudioController;
 class Cache;
 class Camera;
+class CameraFollowsPlayer;
+class Canvas;
+class CollectibleUIController;
 class Controller;
 class GameObject;
 class Scene;
@@ -16,12 +21,17 @@ class TileLibrary;
 
 struct GameSceneObjects {
     Camera* camera = nullptr;
+    CameraFollowsPlayer* pan = nullptr;
+    Canvas* screenCanvas = nullptr;
+    GameObject* background = nullptr;
+    CollectibleUIController* powerUps = nullptr;
     GameObject* playField = nullptr;
     GameObject* tiles = nullptr;
     GameObject* gameController = nullptr;
     Cache* cache = nullptr;
     Controller* controller = nullptr;
     TileAdaptor* tileAdaptor = nullptr;
+    AudioController* audio = nullptr;
 };
 
 struct GameSceneOptions {
@@ -31,6 +41,8 @@ struct GameSceneOptions {
     // Adds the components that sit on the central object after the run controller (the audio component),
     // while it is still switched off, so that they wake after it.
     std::function<void(GameObject& central)> addToCentral;
+    // The audio component with its synthesised clips, added once the run controller is awake.
+    bool withAudio = true;
 };
 
 class GameScene {
