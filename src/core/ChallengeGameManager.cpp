@@ -34,9 +34,7 @@ int ChallengeGameManager::GetScoreDiff() const { return GetScore() - (sc ? sc->S
 
 bool ChallengeGameManager::IsChallengeMastered() const { return GetScoreDiff() >= 0; }
 
-void ChallengeGameManager::StartNewGame() {
-    StartReplay("ChallengeGameNew", "New", true);
-}
+void ChallengeGameManager::StartNewGame() { StartReplay("ChallengeGameNew", "New", true); }
 
 void ChallengeGameManager::PlayAgain() {
     Controller::c->DestroyGame();

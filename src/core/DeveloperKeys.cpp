@@ -21,8 +21,8 @@ void Controller::PollDeveloperKeys() {
     if (Input::GetKeyDown(KeyCode::C)) CurrencyController::cc().CreditCoins(DEV_COINS);
     if (Input::GetKeyDown(KeyCode::L)) {
         GameStats& profile = GetGameStats();
-        const int next = profile.Level >= TileGeneratorLevels::MAX_LEVEL ? TileGeneratorLevels::FIRST
-                                                                         : profile.Level + 1;
+        const int next =
+            profile.Level >= TileGeneratorLevels::MAX_LEVEL ? TileGeneratorLevels::FIRST : profile.Level + 1;
         profile.SetLevel(next);
         profile.CurrentProgress = 0;
         profile.SaveAll();

@@ -67,7 +67,9 @@ int GameManager::GetCurrentCoins() const {
     return CurrencyController::cc().Coins();
 }
 
-bool GameManager::SpendGems(int amount) { return CurrencyController::cc().DebitAmmount(DebitalbeItemType::GEMS, amount); }
+bool GameManager::SpendGems(int amount) {
+    return CurrencyController::cc().DebitAmmount(DebitalbeItemType::GEMS, amount);
+}
 
 void GameManager::PlayerCrashed() {
     const Controller* gc = Controller::c;

@@ -8,7 +8,7 @@
 
 class GameManager : public Component {
   public:
-    static constexpr float DIALOG_DELAY = 1.0f;          // seconds from the crash to a dialog
+    static constexpr float DIALOG_DELAY = 1.0f;         // seconds from the crash to a dialog
     static constexpr float MISSIONS_SAVE_DELAY = 2.0f;  // seconds from the end of a run to the missions save
 
     float score = 0;

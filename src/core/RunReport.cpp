@@ -33,7 +33,8 @@ std::string RunReport::PlayerJson(const Controller& controller) {
 
 std::string RunReport::WalletJson() {
     const CurrencyController& wallet = CurrencyController::cc();
-    return "{\"coins\":" + std::to_string(wallet.Coins()) + ",\"gems\":" + std::to_string(wallet.Gems()) + "}";
+    return "{\"coins\":" + std::to_string(wallet.Coins()) + ",\"gems\":" + std::to_string(wallet.Gems()) +
+           "}";
 }
 
 std::string RunReport::PowerUpsJson(const CollectibleUIController* powerUps) {
@@ -52,8 +53,8 @@ std::string RunReport::MissionsJson(const MissionController* missions) {
     for (int j = 0; j < MissionController::MISSIONS_PER_SET; ++j) {
         const Mission& m = missions->GetCurrentMission(j);
         if (j > 0) out += ",";
-        out += "{\"kind\":\"" + std::string(EnumUtils::Name(m.Type)) + "\",\"target\":" +
-               std::to_string(m.Ammount) + ",\"oneRun\":" + Bool(m.IsInOneRun) +
+        out += "{\"kind\":\"" + std::string(EnumUtils::Name(m.Type)) +
+               "\",\"target\":" + std::to_string(m.Ammount) + ",\"oneRun\":" + Bool(m.IsInOneRun) +
                ",\"progress\":" + std::to_string(m.Progress) + ",\"complete\":" + Bool(m.IsComplete) + "}";
     }
     return out + "]}";

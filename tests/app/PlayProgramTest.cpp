@@ -1,0 +1,109 @@
+// Plays the built holdline program headless with input scripts: the press that starts a run, the press that
+// misses, the drag off the line, and the same script giving the same run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+
+namespace {
+
+class PlayProgramTest : public ::testing::Test {
+  protected:
+    static constexpr int PRESS_FRAME = 5;  // the first run is set up during frame 1
+
+    void SetUp() override {
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("holdline-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Runs the program headless on a data folder of its own and returns the report's text ("" on failure).
+    std::string Play(const std::string& name, int frames, const std::string& script,
+                     const std::string& extra = "--seed 4 --fixed-dt 0.0166667") {
+        const std::filesystem::path scriptPath = dir / (name + ".txt");
+        const std::filesystem::path reportPath = dir / (name + ".json");
+        std::ofstream(scriptPath) << script;
+        const std::string command = std::string(HOLDLINE_BINARY) + " --headless --frames " +
+                                    std::to_string(frames) + " " + extra + " --data-dir " +
+                                    (dir / (name + "-data")).string() + " --input " + scriptPath.string() +
+                                    " --report " + reportPath.string() + " > /dev/null 2>&1";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+        return Files::ReadAllText(reportPath.string()).value_or("");
+    }
+    static JsonValue Parse(const std::string& text) {
+        JsonParseResult parsed = Json::Parse(text);
+        EXPECT_TRUE(parsed) << text;
+        return parsed.value;
+    }
+    // The character's window position before anything moved it, from the report of a two-frame run.
+    void FindPlayer() {
+        JsonValue report = Parse(Play("find", 2, ""));
+        x = report["player"]["screenX"].AsFloat().value_or(-1);
+        y = report["player"]["screenY"].AsFloat().value_or(-1);
+        ASSERT_GT(x, 0);
+        ASSERT_GT(y, 0);
+    }
+    std::string At(float dx) const {
+        return std::to_string(static_cast<int>(x + dx)) + " " + std::to_string(static_cast<int>(y));
+    }
+
+    std::filesystem::path dir;
+    float x = -1, y = -1;
+};
+
+TEST_F(PlayProgramTest, APressOnTheCharacterHeldFor200FramesRunsTheTrack) {
+    FindPlayer();
+    JsonValue report =
+        Parse(Play("hold", PRESS_FRAME + 200, std::to_string(PRESS_FRAME) + " down " + At(0) + "\n"));
+    EXPECT_EQ(report["state"].Text(), "GameIsRunning");
+    EXPECT_GT(report["distance"].AsFloat().value_or(0), 0.0f);
+    EXPECT_GT(report["score"].AsFloat().value_or(0), 0.0f);
+    EXPECT_EQ(report["player"]["isMoving"].AsBool(), true);
+    EXPECT_EQ(report["player"]["isDead"].AsBool(), false);
+    EXPECT_EQ(report["wallet"]["gems"].AsInt(), 5) << "a first start's wallet";
+    EXPECT_TRUE(report["powerUps"].IsObject());
+    EXPECT_EQ(report["missions"]["set"].AsInt(), 0);
+    EXPECT_EQ(report["missions"]["missions"].Items().size(), 3u);
+}
+
+TEST_F(PlayProgramTest, APress120PixelsBesideTheCharacterDoesNotStartTheRun) {
+    FindPlayer();
+    JsonValue report =
+        Parse(Play("beside", PRESS_FRAME + 200, std::to_string(PRESS_FRAME) + " down " + At(120) + "\n"));
+    EXPECT_EQ(report["distance"].AsFloat(), 0.0f);
+    EXPECT_EQ(report["player"]["isMoving"].AsBool(), false);
+}
+
+TEST_F(PlayProgramTest, DraggingTheCharacter200PixelsSidewaysLeavesTheLine) {
+    FindPlayer();
+    std::string script = std::to_string(PRESS_FRAME) + " down " + At(0) + "\n";
+    for (int i = 1; i <= 20; ++i) script += std::to_string(PRESS_FRAME + i) + " move " + At(10.0f * i) + "\n";
+    JsonValue report = Parse(Play("drag", PRESS_FRAME + 60, script));
+    EXPECT_EQ(report["state"].Text(), "PlayerIsDead");
+    EXPECT_EQ(report["player"]["isDead"].AsBool(), true);
+    EXPECT_EQ(report["player"]["isMoving"].AsBool(), false);
+}
+
+TEST_F(PlayProgramTest, TheSameSeedStepAndScriptGiveTheSameRun) {
+    FindPlayer();
+    const std::string script = "5 down " + At(0) + "\n100 move " + At(12) + "\n140 move " + At(-10) +
+                               "\n150 up\n170 down " + At(-10) + "\n200 move " + At(0) + "\n";
+    const std::string extra = "--seed 77 --fixed-dt 0.02";
+    const std::string first = Play("first", 260, script, extra);
+    const std::string second = Play("second", 260, script, extra);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+    EXPECT_GT(Parse(first)["distance"].AsFloat().value_or(0), 0.0f);
+}
+
+}  // namespace
