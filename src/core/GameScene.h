@@ -38,8 +38,8 @@ struct GameSceneOptions {
     bool isDemoMode = false;
     // Set up the first run in the first frame (the loading screen will do this once it exists).
     bool startFirstGame = true;
-    // Adds the components that sit on the central object after the run controller (the audio component),
-    // while it is still switched off, so that they wake after it.
+    // Adds components to the central object after the run controller, while it is still switched off, so
+    // that they wake after it.
     std::function<void(GameObject& central)> addToCentral;
     // The audio component with its synthesised clips, added once the run controller is awake.
     bool withAudio = true;
