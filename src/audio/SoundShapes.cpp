@@ -80,21 +80,6 @@ void LimitPeak(std::vector<float>& s) {
     for (float& v : s) v *= g;
 }
 
-float Wave(AudioSynth::Wave wave, double phase) {
-    const float p = static_cast<float>(phase - std::floor(phase));
-    switch (wave) {
-        case AudioSynth::Wave::Sine:
-            return std::sin(2 * Mathf::PI * p);
-        case AudioSynth::Wave::Square:
-            return p < 0.5f ? 0.7f : -0.7f;
-        case AudioSynth::Wave::Triangle:
-            return 4 * std::fabs(p - 0.5f) - 1;
-        case AudioSynth::Wave::Saw:
-            return 2 * p - 1;
-    }
-    return 0;
-}
-
 std::shared_ptr<AudioClip> MakeClip(std::string name, std::vector<float> s) {
     LimitPeak(s);
     FadeEdges(s);
@@ -172,7 +157,7 @@ std::shared_ptr<AudioClip> SoundShapes::HeldTone(std::string name, const Tone& t
         const float left = tone.seconds - t;
         const float env =
             std::min({1.0f, t / std::max(tone.attack, 1e-3f), left / std::max(tone.release, 1e-3f)});
-        s[i] = tone.volume * std::max(env, 0.0f) * Wave(tone.wave, phase);
+        s[i] = tone.volume * std::max(env, 0.0f) * AudioSynth::Oscillate(tone.wave, phase);
     }
     return MakeClip(std::move(name), std::move(s));
 }

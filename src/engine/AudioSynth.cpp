@@ -7,21 +7,6 @@
 
 namespace {
 
-float Oscillator(AudioSynth::Wave wave, float phase) {  // phase in cycles
-    float p = phase - std::floor(phase);
-    switch (wave) {
-        case AudioSynth::Wave::Sine:
-            return std::sin(2 * Mathf::PI * p);
-        case AudioSynth::Wave::Square:
-            return p < 0.5f ? 0.7f : -0.7f;
-        case AudioSynth::Wave::Triangle:
-            return 4 * std::fabs(p - 0.5f) - 1;
-        case AudioSynth::Wave::Saw:
-            return 2 * p - 1;
-    }
-    return 0;
-}
-
 size_t Frames(float seconds) {
     return static_cast<size_t>(std::max(seconds, 0.0f) * AudioSynth::SAMPLE_RATE);
 }
@@ -55,7 +40,7 @@ std::shared_ptr<AudioClip> AudioSynth::Blip(std::string name, float startHz, flo
         float hz = startHz * std::pow(endHz / startHz, t);
         phase += hz / SAMPLE_RATE;
         float env = std::min(1.0f, t * 40.0f) * std::exp(-4.0f * t);
-        s[i] = volume * env * Oscillator(wave, static_cast<float>(phase));
+        s[i] = volume * env * Oscillate(wave, phase);
     }
     Edges(s);
     return std::make_shared<AudioClip>(std::move(name), SAMPLE_RATE, 1, std::move(s));
@@ -113,7 +98,7 @@ void Voice(std::vector<float>& s, const std::vector<AudioSynth::Note>& notes, fl
                 float env = std::exp(-decay * t);
                 if (i < fade) env *= static_cast<float>(i) / static_cast<float>(fade);
                 if (len - i < fade) env *= static_cast<float>(len - i) / static_cast<float>(fade);
-                s[at + i] += gain * env * Oscillator(wave, hz * t);
+                s[at + i] += gain * env * AudioSynth::Oscillate(wave, hz * t);
             }
         }
         at += len;
@@ -134,4 +119,19 @@ std::shared_ptr<AudioClip> AudioSynth::Tune(std::string name, const std::vector<
     // Every note fades in and out by itself, so the loop's end meets its start at silence.
     Limit(s);
     return std::make_shared<AudioClip>(std::move(name), SAMPLE_RATE, 1, std::move(s));
+}
+
+float AudioSynth::Oscillate(Wave wave, double phase) {
+    const float p = static_cast<float>(phase - std::floor(phase));
+    switch (wave) {
+        case Wave::Sine:
+            return std::sin(2 * Mathf::PI * p);
+        case Wave::Square:
+            return p < 0.5f ? 0.7f : -0.7f;
+        case Wave::Triangle:
+            return 4 * std::fabs(p - 0.5f) - 1;
+        case Wave::Saw:
+            return 2 * p - 1;
+    }
+    return 0;
 }

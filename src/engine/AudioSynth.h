@@ -13,6 +13,8 @@ class AudioSynth {
     static constexpr int SAMPLE_RATE = 44100;
 
     enum class Wave { Sine, Square, Triangle, Saw };
+    // One sample of a wave at `phase` cycles (only the fraction counts), in -1..1 (square at ±0.7).
+    static float Oscillate(Wave wave, double phase);
 
     // A tone that glides from one frequency to another, with a quick attack and an exponential decay.
     static std::shared_ptr<AudioClip> Blip(std::string name, float startHz, float endHz, float seconds,
