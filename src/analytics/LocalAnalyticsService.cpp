@@ -11,11 +11,9 @@
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + JsonEscape(text) + "\""; }
-
 std::string JsonValueOf(const AnalyticsEvent::Value& value) {
     if (std::holds_alternative<std::monostate>(value)) return "null";
-    if (const std::string* text = std::get_if<std::string>(&value)) return Quoted(*text);
+    if (const std::string* text = std::get_if<std::string>(&value)) return JsonQuoted(*text);
     // JSON has no NaN or infinity.
     if (const double* number = std::get_if<double>(&value); number != nullptr && !std::isfinite(*number))
         return "null";
@@ -26,8 +24,8 @@ std::string JsonValueOf(const AnalyticsEvent::Value& value) {
 
 std::string LocalAnalyticsService::FormatLine(const AnalyticsEvent& event, const std::string& utcIsoTime) {
     std::string line =
-        "{\"time\":" + Quoted(utcIsoTime) + ",\"name\":" + Quoted(event.name) + ",\"parameter\":";
-    line += event.HasParameter() ? Quoted(event.parameterName) : "null";
+        "{\"time\":" + JsonQuoted(utcIsoTime) + ",\"name\":" + JsonQuoted(event.name) + ",\"parameter\":";
+    line += event.HasParameter() ? JsonQuoted(event.parameterName) : "null";
     line += ",\"value\":" + JsonValueOf(event.value) + "}";
     return line;
 }

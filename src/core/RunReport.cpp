@@ -42,7 +42,9 @@ std::string RunReport::PowerUpsJson(const CollectibleUIController* powerUps) {
     if (powerUps)
         for (const ActivePowerUp& p : powerUps->ActivePowerUps()) {
             if (out.size() > 1) out += ",";
-            out += "\"" + JsonEscape(p.tag) + "\":" + TrackReport::Number(p.timeLeft);
+            out += JsonQuoted(p.tag);
+            out += ':';
+            out += TrackReport::Number(p.timeLeft);
         }
     return out + "}";
 }

@@ -398,3 +398,10 @@ std::string JsonEscape(std::string_view text) {
     }
     return out;
 }
+
+std::string JsonQuoted(std::string_view text) {
+    std::string out = "\"";
+    out += JsonEscape(text);
+    out += '"';
+    return out;
+}
