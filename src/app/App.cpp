@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/DrawList.h"
 #include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneRenderer.h"
@@ -78,6 +79,7 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
             return 1;
         }
         Files::SetDataPath(dataDir);
+        PlayerPrefs::Open(dataDir);
     }
     if (!options.lang.empty()) Application::SetSystemLocale(options.lang);
     if (options.seed) Random::Seed(*options.seed);
@@ -134,6 +136,8 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         }
     }
     scene.reset();  // its audio sources stop their voices while the mixer still exists
+    // Whatever the game stored in the settings store since its last flush is kept, as on a platform quit.
+    if (!dataDir.empty() && !PlayerPrefs::Save()) status = 1;
     platform.Shutdown();
     return status;
 }

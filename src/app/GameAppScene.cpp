@@ -7,12 +7,20 @@
 #include "core/GameScene.h"
 #include "core/RunReport.h"
 #include "core/TrackReport.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "player/ColorPerPixelDetection.h"
 #include "player/PlayerTemplate.h"
+#include "storage/GameStats.h"
+#include "texts/DeviceLanguage.h"
+#include "texts/Texts.h"
 #include "track/TileLibrary.h"
 
 void BuildGameAppScene(Scene& scene, AppContext& context) {
+    // The texts follow the platform's preferred language (or --lang), not the process locale.
+    if (!Application::systemLocale().empty())
+        Texts::SetDeviceLanguage(DeviceLanguage::EnglishNameOfLocale(Application::systemLocale()));
+    Texts::EnsureInitialised();  // the loading screen's tip is the first text read; the tables load now
     std::optional<TileContent> content = TileContent::Load();
     if (!content) Debug::LogError("The track content is missing; the run has no tiles");
     auto library = std::make_shared<TileLibrary>(content ? std::move(*content) : TileContent{});
@@ -31,5 +39,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.SetJson("wallet", RunReport::WalletJson());
         r.SetJson("powerUps", RunReport::PowerUpsJson(powerUps));
         r.SetJson("missions", RunReport::MissionsJson(controller->missionController.get()));
+        r.Set("level", controller->GetGameStats().Level);
+        r.Set("lang", Texts::lang == LANGS::DE ? "de" : "en");
     });
 }

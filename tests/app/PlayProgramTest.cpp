@@ -26,15 +26,16 @@ class PlayProgramTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    // Runs the program headless on a data folder of its own and returns the report's text ("" on failure).
+    // Runs the program headless and returns the report's text ("" on failure). The data folder is the run's
+    // own unless `data` names one that several runs share.
     std::string Play(const std::string& name, int frames, const std::string& script,
-                     const std::string& extra = "--seed 4 --fixed-dt 0.0166667") {
+                     const std::string& extra = "--seed 4 --fixed-dt 0.0166667", const std::string& data = "") {
         const std::filesystem::path scriptPath = dir / (name + ".txt");
         const std::filesystem::path reportPath = dir / (name + ".json");
         std::ofstream(scriptPath) << script;
         const std::string command = std::string(HOLDLINE_BINARY) + " --headless --frames " +
                                     std::to_string(frames) + " " + extra + " --data-dir " +
-                                    (dir / (name + "-data")).string() + " --input " + scriptPath.string() +
+                                    (dir / ((data.empty() ? name : data) + "-data")).string() + " --input " + scriptPath.string() +
                                     " --report " + reportPath.string() + " > /dev/null 2>&1";
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
@@ -107,3 +108,31 @@ TEST_F(PlayProgramTest, TheSameSeedStepAndScriptGiveTheSameRun) {
 }
 
 }  // namespace
+
+TEST_F(PlayProgramTest, TheWalletAndTheLevelSurviveARestart) {
+    FindPlayer();
+    const std::string fixed = "--seed 4 --fixed-dt 0.0166667";
+    // 15 gems from the developer key, the next level, then a drag off the line: the crash saves the wallet.
+    const std::string script = std::to_string(PRESS_FRAME) + " key g\n" + std::to_string(PRESS_FRAME) +
+                               " key l\n" + std::to_string(PRESS_FRAME + 1) + " down " + At(0) + "\n" +
+                               std::to_string(PRESS_FRAME + 20) + " move " + At(200) + "\n";
+    JsonValue first = Parse(Play("first", PRESS_FRAME + 80, script, fixed, "shared"));
+    EXPECT_EQ(first["state"].Text(), "PlayerIsDead");
+    EXPECT_EQ(first["wallet"]["gems"].AsInt(), 20);
+    JsonValue second = Parse(Play("second", 2, "", fixed, "shared"));
+    EXPECT_EQ(second["wallet"]["gems"].AsInt(), 20);
+    EXPECT_EQ(second["level"].AsInt(), 7);
+    JsonValue fresh = Parse(Play("fresh", 2, "", fixed));
+    EXPECT_EQ(fresh["level"].AsInt(), 6);
+}
+
+TEST_F(PlayProgramTest, TheLanguageOptionChoosesTheTexts) {
+    struct Case {
+        const char* lang;
+        const char* expected;
+    };
+    for (Case c : {Case{"en", "en"}, Case{"de", "de"}}) {
+        JsonValue report = Parse(Play(std::string("lang-") + c.lang, 2, "", std::string("--lang ") + c.lang));
+        EXPECT_EQ(report["lang"].Text(), c.expected);
+    }
+}
