@@ -43,6 +43,7 @@ std::string AppUsage() {
            "  --screenshot PATH  write the last frame as a PNG\n"
            "  --input FILE       play an input script (see README)\n"
            "  --report PATH      write a JSON report of the run at exit\n"
+           "  --demo             show the engine's demo scene instead of the game\n"
            "  --help             show this help\n";
 }
 
@@ -129,12 +130,12 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             name = name.substr(0, eq);
             inlineValue = true;
         }
-        if (name == "--headless" || name == "--help" || name == "-h") {
+        if (name == "--headless" || name == "--demo" || name == "--help" || name == "-h") {
             if (inlineValue) {
                 r.error = name + " takes no value";
                 return r;
             }
-            (name == "--headless" ? o.headless : o.help) = true;
+            (name == "--headless" ? o.headless : name == "--demo" ? o.demo : o.help) = true;
             continue;
         }
         auto it = withValue.find(name);

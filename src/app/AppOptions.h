@@ -17,6 +17,7 @@ struct AppOptions {
     std::string screenshot;
     std::string inputFile;
     std::string reportPath;
+    bool demo = false;  // the engine's demo scene instead of the game
     bool help = false;
 };
 

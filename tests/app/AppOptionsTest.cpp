@@ -35,6 +35,8 @@ TEST(AppOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(none.options.frames, 0);
     EXPECT_FALSE(none.options.seed.has_value());
     EXPECT_TRUE(ParseAppOptions({"--help"}).options.help);
+    EXPECT_FALSE(none.options.demo);
+    EXPECT_TRUE(ParseAppOptions({"--demo"}).options.demo);
 }
 
 TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/DemoScene.h"
 #include "app/GameAppScene.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The one place that chooses what the program shows.
-    const SceneBuilder builder = BuildGameAppScene;
+    const SceneBuilder builder = parsed.options.demo ? SceneBuilder(BuildDemoScene) : SceneBuilder(BuildGameAppScene);
     return RunApp(parsed.options, builder);
 }
