@@ -83,6 +83,29 @@ TEST_F(SaveToolTest, ListShowsTheStoredKeysWithSecuredOnesAsHashes) {
     EXPECT_EQ(list.out.find("current_level"), std::string::npos);
 }
 
+TEST_F(SaveToolTest, ADamagedSettingsStoreIsReportedAndLeftAsItIs) {
+    SecurePrefs::SetInt("highscore", 4711);
+    SecurePrefs::Save();
+    std::filesystem::path store = folder / "settings.json";
+    std::string text;
+    {
+        std::ifstream in(store, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string damaged = text.substr(0, text.size() / 2);
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << damaged;
+
+    for (const char* args : {"prefs set current_level 9", "prefs list", "prefs get highscore"}) {
+        SCOPED_TRACE(args);
+        ToolResult result = Run(args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(Stderr().find("cannot be read"), std::string::npos) << Stderr();
+        std::ifstream in(store, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+    }
+}
+
 TEST_F(SaveToolTest, EncryptAndDecryptUseTheRightPassword) {
     for (const char* kind : {"prefs", "files"}) {
         SCOPED_TRACE(kind);

@@ -60,10 +60,26 @@ class Tool {
         return std::nullopt;
     }
 
-    void OpenDataFolder() {
+    std::string DataFolder() {
         std::string folder = dataDir ? *dataDir : defaultDataDir();
         Files::SetDataPath(folder);
+        return folder;
+    }
+
+    // False when the settings store exists but did not load in full. Saving it then would replace the
+    // damaged file with what little was read, and listing it would pass the damage off as an empty store.
+    bool OpenStore() {
+        std::string folder = DataFolder();
+        std::size_t before = Debug::Lines().size();
         PlayerPrefs::Open(folder);
+        const std::vector<LogLine>& lines = Debug::Lines();
+        for (std::size_t i = before; i < lines.size(); ++i)
+            if (lines[i].error) return false;
+        return true;
+    }
+    int StoreUnreadable() {
+        return Fail("the settings store " + PlayerPrefs::FilePath().string() +
+                    " cannot be read in full; nothing was changed");
     }
 
     int Encrypt(const std::string& kind);
@@ -150,11 +166,11 @@ int Tool::Decrypt(const std::string& kind) {
 
 int Tool::Prefs(const std::vector<std::string>& rest) {
     if (rest.size() == 2 && rest[1] == "list") {
-        OpenDataFolder();
+        if (!OpenStore()) return StoreUnreadable();
         return ListPrefs();
     }
     if (rest.size() == 3 && rest[1] == "get") {
-        OpenDataFolder();
+        if (!OpenStore()) return StoreUnreadable();
         const std::string& key = rest[2];
         std::string hashed = SecurePrefs::GenerateMD5(key);
         if (PlayerPrefs::HasKey(hashed)) {
@@ -173,7 +189,7 @@ int Tool::Prefs(const std::vector<std::string>& rest) {
         return Fail("no entry " + key + " (" + hashed + ")");
     }
     if (rest.size() == 4 && rest[1] == "set") {
-        OpenDataFolder();
+        if (!OpenStore()) return StoreUnreadable();
         SecurePrefs::SetString(rest[2], rest[3]);
         if (!PlayerPrefs::Save()) return Fail("cannot save " + PlayerPrefs::FilePath().string());
         return 0;
@@ -192,7 +208,7 @@ int Tool::ListPrefs() {
 int Tool::ShowFile(const std::string& name) {
     if (name != IOUtils::COMPLETED_CH && name != IOUtils::TRACKER && name != IOUtils::MISSIONS)
         return Usage("file show takes file1, file2 or file3");
-    OpenDataFolder();
+    DataFolder();
     std::string path = IOUtils::GetFilePath(name);
     if (!Files::Exists(path)) return Fail("no file " + path);
     std::optional<std::string> content = Files::ReadAllText(path);
