@@ -41,27 +41,27 @@ inline constexpr float ADAPTOR_HEIGHT = 2.56f;
 
 // Builds a tile object: first child "COINS" holding the coin slots, then the "PATH" segments, then the
 // single-item slots; TileProp is added last, on the finished tree, so its creation sees the segments.
-inline GameObject* BuildTile(Scene& scene, const std::string& engineTag, const TileSpec& spec, bool adaptor,
+inline GameObject* BuildTile(Scene& scene, const std::string& engineTag, const TileSpec& shape, bool adaptor,
                              float segmentHeight = TrackGeometry::SEGMENT_HEIGHT) {
     GameObject* root = scene.CreateObject(engineTag);
     root->SetActive(false);
     root->tag = engineTag;
     GameObject* coins = scene.CreateObject("COINS", &root->transform);
-    for (int i = 0; i < spec.coins; ++i) scene.CreateObject("COIN", &coins->transform);
-    for (int i = 0; i < spec.segments; ++i) {
+    for (int i = 0; i < shape.coins; ++i) scene.CreateObject("COIN", &coins->transform);
+    for (int i = 0; i < shape.segments; ++i) {
         GameObject* path = scene.CreateObject("PATH", &root->transform);
         path->tag = Tags::PATH;
         path->transform.localPosition = {0, segmentHeight * static_cast<float>(i), 0};
         path->AddComponent<LineTileProp>(segmentHeight);
     }
     std::vector<GameObject*> slots;
-    for (int i = 0; i < spec.slots; ++i) slots.push_back(scene.CreateObject("SLOT", &root->transform));
+    for (int i = 0; i < shape.slots; ++i) slots.push_back(scene.CreateObject("SLOT", &root->transform));
     auto* tile = root->AddComponent<TileProp>();
     tile->collectibles = slots;
     tile->InitCommonCollectibles();
     tile->isAdaptor = adaptor;
-    tile->startConnection = spec.start;
-    tile->endConnection = spec.end;
+    tile->startConnection = shape.start;
+    tile->endConnection = shape.end;
     root->SetActive(true);
     return root;
 }
@@ -71,11 +71,11 @@ class TrackScene {
     using Specs = std::function<TileSpec(int kind)>;
 
     explicit TrackScene(
-        Specs specs = [](int) { return TileSpec{}; }, bool withController = true) {
+        Specs shapes = [](int) { return TileSpec{}; }, bool withController = true) {
         for (int k = 0; k < 27; ++k) {
             std::string tag = Tags::TILE_TAGS[static_cast<size_t>(k)];
-            TileSpec spec = specs(k);
-            scene.RegisterTemplate(tag, [tag, spec](Scene& s) { return BuildTile(s, tag, spec, false); });
+            TileSpec shape = shapes(k);
+            scene.RegisterTemplate(tag, [tag, shape](Scene& s) { return BuildTile(s, tag, shape, false); });
             scene.Instantiate(tag);
         }
         for (const std::string& tag : Cache::OwnTags()) {
