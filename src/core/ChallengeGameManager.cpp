@@ -1,5 +1,9 @@
 #include "core/ChallengeGameManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "analytics/TalvikAnalytics.h"
 #include "audio/AudioController.h"
 #include "core/CameraFollowsPlayer.h"
@@ -9,8 +13,13 @@
 #include "progression/TrackingEngine.h"
 #include "social/SocialCache.h"
 #include "track/ChallengeGame.h"
+#include "track/NewTileController.h"
 
-int ChallengeGameManager::RunLevel() const { return sc ? sc->GameLevel : 6; }
+// A received record's level is outside input: the score counts at the level the replay's tiles are drawn
+// at, so a level far outside the program's own cannot overflow the score factor.
+int ChallengeGameManager::RunLevel() const {
+    return sc ? std::clamp(sc->GameLevel, NewTileController::MIN_LEVEL, NewTileController::MAX_LEVEL) : 6;
+}
 
 int ChallengeGameManager::GetCurrentGems() const { return (sc ? sc->UsedGems : 0) - gemsSpent; }
 
@@ -30,9 +39,14 @@ void ChallengeGameManager::UpdateScore(float distance) {
     }
 }
 
-int ChallengeGameManager::GetScoreDiff() const { return GetScore() - (sc ? sc->Score : 0); }
+// The friend's score comes from a received record and may be any int: the difference is taken wide.
+int ChallengeGameManager::GetScoreDiff() const {
+    const std::int64_t diff = std::int64_t{GetScore()} - (sc ? sc->Score : 0);
+    return static_cast<int>(
+        std::clamp<std::int64_t>(diff, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
-bool ChallengeGameManager::IsChallengeMastered() const { return GetScoreDiff() >= 0; }
+bool ChallengeGameManager::IsChallengeMastered() const { return GetScore() >= (sc ? sc->Score : 0); }
 
 void ChallengeGameManager::StartNewGame() { StartReplay("ChallengeGameNew", "New", true); }
 

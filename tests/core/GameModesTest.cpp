@@ -1,3 +1,4 @@
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +199,41 @@ TEST_F(GameModesTest, ChallengeAgainstAScoreOfZeroIsWonInTheFirstMovingFrame) {
     EXPECT_EQ(gc.currentState, UpdateState::GameIsRunning) << "the run goes on";
     EXPECT_TRUE(cg->IsChallengeMastered());
     EXPECT_EQ(cg->GetScoreDiff(), cg->GetScore());
+}
+
+// A received record may carry any level and score; the replay scores at a level the program knows and
+// compares with the friend's score without overflowing.
+TEST_F(GameModesTest, ReceivedRecordsWithExtremeLevelsOrScoresScoreSafely) {
+    struct Case {
+        int level;
+        int friendScore;
+        int factorWithDoubler;
+        bool mastered;
+    };
+    const std::vector<Case> cases = {
+        {INT_MIN, 1000, 0, false},   // scores at the lowest replay level, 5
+        {INT_MAX, 1000, 40, false},  // at the highest, 25
+        {8, INT_MIN, 6, true},
+        {8, INT_MAX, 6, false},
+    };
+    StartFirstRun();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", friend's score " +
+                     std::to_string(c.friendScore));
+        auto sc = std::make_shared<SocialCache>(c.level);
+        sc->Score = c.friendScore;
+        gc.StartChallengeGame(sc);
+        powerUps.ActivateScore(-1);
+        Hold(30);
+        ASSERT_GT(gc.GetDistance(), 0.0f);
+        EXPECT_EQ(cg->GetScoreFactor(), c.factorWithDoubler);
+        EXPECT_GE(cg->Score(), 0.0f);
+        EXPECT_EQ(cg->IsChallengeMastered(), c.mastered);
+        EXPECT_EQ(cg->GetScoreDiff() >= 0, c.mastered);
+        Release();
+        gc.PlayerOffLine();
+        EXPECT_EQ(gc.currentState, UpdateState::PlayerIsDead);
+    }
 }
 
 TEST_F(GameModesTest, CoinsAndGemsGoToTheWalletTheTallyAndTracking) {
