@@ -73,14 +73,18 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
     }
 
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-    if (!dataDir.empty()) {
-        if (!Files::CreateDirectories(dataDir)) {
-            std::cerr << "holdline: cannot create the data folder " << dataDir << "\n";
-            return 1;
-        }
-        Files::SetDataPath(dataDir);
-        PlayerPrefs::Open(dataDir);
+    // Without a data folder nothing the player earns could be kept: say so instead of playing on.
+    if (dataDir.empty()) {
+        std::cerr << "holdline: no per-user data folder is available (" << SDL_GetError()
+                  << "); name one with --data-dir\n";
+        return 1;
     }
+    if (!Files::CreateDirectories(dataDir)) {
+        std::cerr << "holdline: cannot create the data folder " << dataDir << "\n";
+        return 1;
+    }
+    Files::SetDataPath(dataDir);
+    PlayerPrefs::Open(dataDir);
     if (!options.lang.empty()) Application::SetSystemLocale(options.lang);
     if (options.seed) Random::Seed(*options.seed);
     // Headless frames are not paced, so their wall time says nothing: they last 1/60 s unless told.
@@ -137,7 +141,7 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
     }
     scene.reset();  // its audio sources stop their voices while the mixer still exists
     // Whatever the game stored in the settings store since its last flush is kept, as on a platform quit.
-    if (!dataDir.empty() && !PlayerPrefs::Save()) status = 1;
+    if (!PlayerPrefs::Save()) status = 1;
     platform.Shutdown();
     return status;
 }

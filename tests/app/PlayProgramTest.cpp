@@ -136,3 +136,17 @@ TEST_F(PlayProgramTest, TheLanguageOptionChoosesTheTexts) {
         EXPECT_EQ(report["lang"].Text(), c.expected);
     }
 }
+
+TEST(PlayProgramDataFolder, WithoutAnyDataFolderTheProgramSaysSoAndStops) {
+    // No home and no XDG folder: SDL has no per-user folder to offer, and nothing could be kept.
+    const std::string command = "env -u HOME -u XDG_DATA_HOME " + std::string(HOLDLINE_BINARY) +
+                                " --headless --frames 1 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, pipe)) output.append(buf, n);
+    const int raw = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << output;
+    EXPECT_NE(output.find("--data-dir"), std::string::npos) << output;
+}
