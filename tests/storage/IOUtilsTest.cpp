@@ -66,7 +66,7 @@ TEST_F(IOUtilsTest, ADamagedOrForeignFileLoadsAsTheEmptyText) {
          {Case{"truncated", good.substr(0, good.size() / 2)}, Case{"truncated to the IV", good.substr(0, 12)},
           Case{"cut mid-character", good.substr(0, good.size() - 1)}, Case{"empty", ""},
           Case{"plain JSON", "{\"CMS\":4}"}, Case{"binary", std::string("\x00\xFF\x10\x80", 4)},
-          Case{"another password", DESEncryption::Encrypt("record", "a different password")},
+          Case{"another password", CipherNotFor("record", "a different password", StoragePasswords::Files())},
           Case{"tampered", tampered}}) {
         SCOPED_TRACE(c.what);
         WriteRaw("file3", c.content);

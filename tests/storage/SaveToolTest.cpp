@@ -122,7 +122,8 @@ TEST_F(SaveToolTest, EncryptAndDecryptUseTheRightPassword) {
         EXPECT_EQ(decrypted.status, 0) << Stderr();
         EXPECT_EQ(decrypted.out, "{\"CMS\":3}\n");
     }
-    ToolResult wrongKind = Run("decrypt files", DESEncryption::Encrypt("x", StoragePasswords::Settings()));
+    ToolResult wrongKind =
+        Run("decrypt files", CipherNotFor("x", StoragePasswords::Settings(), StoragePasswords::Files()));
     EXPECT_EQ(wrongKind.status, 1);
     EXPECT_NE(Stderr().find("cannot decrypt"), std::string::npos);
 }
@@ -152,7 +153,10 @@ TEST_F(SaveToolTest, APasswordFileReplacesTheConfiguredPassword) {
     std::string plain;
     EXPECT_TRUE(DESEncryption::TryDecrypt(encrypted.out, "an older build's password", plain));
     EXPECT_EQ(plain, "record");
-    EXPECT_EQ(Run("decrypt files", encrypted.out).status, 1) << "not with the configured password";
+    // A wrong key may pass the padding check by chance; it never gives back the text.
+    ToolResult withConfigured = Run("decrypt files", encrypted.out);
+    EXPECT_FALSE(withConfigured.status == 0 && withConfigured.out == "record\n")
+        << "not with the configured password";
     EXPECT_EQ(encrypted.out.find("older build"), std::string::npos);
     EXPECT_EQ(Stderr().find("older build"), std::string::npos);
 }

@@ -112,7 +112,7 @@ TEST_F(SecurePrefsTest, AnEntryThatDoesNotDecryptReadsAsMissing) {
     for (const Case& c :
          {Case{"garbage", "not a cipher text"},
           Case{"truncated", DESEncryption::Encrypt("77", StoragePasswords::Settings()).substr(0, 12)},
-          Case{"other password", DESEncryption::Encrypt("77", "some other password")}}) {
+          Case{"other password", CipherNotFor("77", "some other password", StoragePasswords::Settings())}}) {
         SCOPED_TRACE(c.what);
         PlayerPrefs::SetString(SecurePrefs::GenerateMD5("score"), c.stored);
         PlayerPrefs::SetInt("score", 3);

@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
+#include "storage/DESEncryption.h"
 #include "storage/GameStats.h"
 #include "storage/StoragePasswords.h"
 
@@ -55,3 +56,14 @@ class StorageTest : public ::testing::Test {
     std::filesystem::path folder;
     RecordingAnalyticsService* analytics = nullptr;
 };
+
+// A cipher text of `plain` under the password `other` that the password `reader` cannot decrypt. DES-CBC
+// has no check of its own: a wrong key passes the padding check now and then (about 1 time in 256, with a
+// fresh random IV each time), so draw until the wrong key fails, as a test of that case needs.
+inline std::string CipherNotFor(const std::string& plain, const std::string& other, const std::string& reader) {
+    for (;;) {
+        std::string cipher = DESEncryption::Encrypt(plain, other);
+        std::string ignored;
+        if (!DESEncryption::TryDecrypt(cipher, reader, ignored)) return cipher;
+    }
+}
