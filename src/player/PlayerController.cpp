@@ -69,6 +69,10 @@ void PlayerController::MovePlayer() {
     } else if (Input::GetMouseButtonUp(0)) {
         Pause();
     }
+    // A quick tap puts the finger down and up within one frame: a run started by its press would move on
+    // with no finger held until the next press. (A release followed by a new press in one frame leaves the
+    // finger held, and that press decides.)
+    if (Input::GetMouseButtonDown(0) && Input::GetMouseButtonUp(0) && !Input::GetMouseButton(0)) Pause();
     if (isMoving_ && cam) {
         const Vector3 m = Input::mousePosition();
         const float x = std::max(std::min(m.x, maxPos.x), minPos.x);

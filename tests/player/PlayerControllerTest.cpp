@@ -117,6 +117,24 @@ TEST_F(PlayerControllerTest, ReleasingPausesAndTheCharacterWaitsWhereItWas) {
     EXPECT_EQ(PlayerPosition(), (Vector3{1, 6, -1}));
     Press({320, 384});
     EXPECT_TRUE(RunMoving()) << "pressing on it where it waits resumes";
+    Release();
+
+    // A quick tap: the finger goes down on the character and up again within one frame.
+    Input::PointerDown({320, 384});
+    Input::PointerUp();
+    Frames();
+    EXPECT_FALSE(RunMoving()) << "a tap released in its own frame holds nothing";
+    Input::PointerMove({100, 100});
+    Frames(5);
+    EXPECT_FALSE(RunMoving());
+    EXPECT_EQ(PlayerPosition(), (Vector3{1, 6, -1})) << "no finger is held, so the character waits";
+
+    // The reverse within one frame: a release and at once a new press on the character, which stays down.
+    Press({320, 384});
+    Input::PointerUp();
+    Input::PointerDown({320, 384});
+    Frames();
+    EXPECT_TRUE(RunMoving()) << "the finger is held again, so the new press holds the character";
 }
 
 TEST_F(PlayerControllerTest, ADialogStopsNewPressesButNotTheFollowingAndAReleaseStillPauses) {
