@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CameraFixture.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -29,17 +30,10 @@ float TriangleArea(const DrawList& list, const DrawCommand& c) {
     return area;
 }
 
-class SceneRendererTest : public ::testing::Test {
+class SceneRendererTest : public CameraFixture {
   protected:
-    void SetUp() override {
-        Screen::SetWindowSize(540, 960);
-        camera = scene.CreateObject("camera")->AddComponent<Camera>();
-        camera->orthographicSize = 8;
-        camera->transform().localPosition = {0, 0, -10};
-    }
     void TearDown() override {
-        Screen::Reset();
-        Camera::ResetMain();
+        CameraFixture::TearDown();
         SortingLayers::Reset();
         Time::Reset();
         Random::Reset();
@@ -53,8 +47,6 @@ class SceneRendererTest : public ::testing::Test {
         r->transform().localPosition = {0, 0, z};
         return r;
     }
-    Scene scene;
-    Camera* camera = nullptr;
     DrawList list;
     SceneRenderer renderer;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CameraFixture.h"
 #include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/Scene.h"
@@ -22,18 +23,8 @@ std::shared_ptr<Texture> CoordinateTexture(int w, int h) {
     return t;
 }
 
-class SpriteRendererTest : public ::testing::Test {
+class SpriteRendererTest : public CameraFixture {
   protected:
-    void SetUp() override {
-        Screen::SetWindowSize(540, 960);
-        camera = scene.CreateObject("camera")->AddComponent<Camera>();
-        camera->orthographicSize = 8;
-        camera->transform().localPosition = {0, 0, -10};
-    }
-    void TearDown() override {
-        Screen::Reset();
-        Camera::ResetMain();
-    }
     SpriteRenderer* MakeSprite(std::shared_ptr<Sprite> sprite, Vector3 position, float degrees,
                                Vector3 scale) {
         auto* r = scene.CreateObject("sprite")->AddComponent<SpriteRenderer>();
@@ -43,8 +34,6 @@ class SpriteRendererTest : public ::testing::Test {
         r->transform().localScale = scale;
         return r;
     }
-    Scene scene;
-    Camera* camera = nullptr;
 };
 
 TEST_F(SpriteRendererTest, TexelUnderAWorldPointOfARotatedOrMirroredSprite) {
