@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/Time.h"
+
 namespace {
 
 constexpr std::uint64_t LOCAL_MASK = 0x8000'0000'0000'0000ULL;
@@ -18,6 +20,10 @@ struct ClockState {
     bool fixed = false;
     std::int64_t utcTicks = 0;
     std::int64_t offsetTicks = 0;
+    // The game clock: UTC ticks at its start and the unscaled game time it started at.
+    bool game = false;
+    std::int64_t gameStartUtcTicks = 0;
+    double gameStartTime = 0;
 };
 
 ClockState& Clock() {
@@ -106,6 +112,10 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 DateTime DateTime::UtcNow() {
     const ClockState& clock = Clock();
     if (clock.fixed) return DateTime(clock.utcTicks, DateTimeKind::Utc);
+    if (clock.game) {
+        const double elapsed = (Time::unscaledTime() - clock.gameStartTime) * TICKS_PER_SECOND;
+        return DateTime(clock.gameStartUtcTicks, DateTimeKind::Utc).AddTicks(std::llround(elapsed));
+    }
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TICKS_PER_SECOND>>;
     auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return DateTime(UNIX_EPOCH_TICKS + sinceEpoch.count(), DateTimeKind::Utc);
@@ -253,3 +263,37 @@ void DateTime::AdvanceClockForTests(std::int64_t delta) {
 }
 
 void DateTime::ResetClock() { Clock() = ClockState{}; }
+
+void DateTime::StartGameClock(DateTime localStart) {
+    const DateTime utc = localStart.WithKind(DateTimeKind::Local).ToUniversalTime();
+    ClockState& clock = Clock();
+    clock.fixed = false;
+    clock.game = true;
+    clock.gameStartUtcTicks = utc.Ticks();
+    clock.gameStartTime = Time::unscaledTime();
+}
+
+std::optional<DateTime> DateTime::ParseLocalIso(std::string_view text) {
+    // Positions of the digits of "YYYY-MM-DDTHH:MM:SS" and of its separators.
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':')
+        return std::nullopt;
+    auto number = [&](size_t at, size_t length) -> int {
+        int value = 0;
+        for (size_t i = at; i < at + length; ++i) {
+            if (text[i] < '0' || text[i] > '9') return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int monthDays = DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
+    if (day > monthDays) return std::nullopt;
+    return DateTime(year, month, day, hour, minute, second, DateTimeKind::Local);
+}

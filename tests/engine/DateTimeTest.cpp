@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -262,4 +263,32 @@ TEST_F(DateTimeTest, RealClockIsNearTheSystemClock) {
     EXPECT_EQ(now.Kind(), DateTimeKind::Utc);
     EXPECT_GE(now.Ticks(), before);
     EXPECT_LT(now.Ticks(), before + 60 * DateTime::TICKS_PER_SECOND);
+}
+
+TEST_F(DateTimeTest, GameClockStartsAtTheGivenLocalTimeAndAdvancesWithTheFrames) {
+    ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    Time::Reset();
+    Time::SetFixedStep(0.5f);
+    Time::BeginFrame(0);  // time already run before the clock starts does not count
+    DateTime::StartGameClock(DateTime(2026, 12, 31, 23, 59, 0, DateTimeKind::Local));
+    EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 12, 31, 22, 59, 0)) << "the zone's offset, from TZ";
+    EXPECT_EQ(DateTime::Now(), DateTime(2026, 12, 31, 23, 59, 0));
+    for (int i = 0; i < 120; ++i) Time::BeginFrame(5.0f);  // the measured time plays no part
+    EXPECT_EQ(DateTime::Now(), DateTime(2027, 1, 1, 0, 0, 0)) << "120 frames of 0.5 s";
+    EXPECT_EQ(DateTime::Today(), DateTime(2027, 1, 1));
+    EXPECT_EQ(DateTime::Today().DayOfYear(), 1);
+    Time::Reset();
+}
+
+TEST_F(DateTimeTest, LocalIsoTextIsReadStrictly) {
+    std::optional<DateTime> good = DateTime::ParseLocalIso("2024-02-29T23:05:09");
+    ASSERT_TRUE(good.has_value());
+    EXPECT_EQ(*good, DateTime(2024, 2, 29, 23, 5, 9));
+    EXPECT_EQ(good->Kind(), DateTimeKind::Local);
+    for (const char* bad : {"", "2024-02-29", "2024-02-29 23:05:09", "2023-02-29T00:00:00", "1900-02-29T00:00:00",
+                            "2024-13-01T00:00:00", "2024-00-10T00:00:00", "2024-04-31T00:00:00",
+                            "2024-01-01T24:00:00", "2024-01-01T00:60:00", "2024-01-01T00:00:60",
+                            "0000-01-01T00:00:00", "2024-1-01T00:00:000", "2024-01-01T00:00:0x",
+                            "+024-01-01T00:00:00", "2024-01-01T00:00:00Z"})
+        EXPECT_FALSE(DateTime::ParseLocalIso(bad).has_value()) << '"' << bad << '"';
 }
