@@ -13,6 +13,7 @@
 #include "core/IngameStats.h"
 #include "core/SinglePlayerGameManager.h"
 #include "core/Tags.h"
+#include "daily/CharsConroller.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -34,7 +35,8 @@ Controller::~Controller() = default;
 void Controller::Awake() {
     if (c && c != this) Debug::LogError("A second run controller replaces the first");
     c = this;
-    // The daily-challenge state and the nickname holder are created here once they exist.
+    charsController = std::make_unique<CharsConroller>();
+    // LATER(social): the nickname holder is created here.
     Time::SetTargetFrameRate(60);
     Screen::SetSleepTimeout(Screen::NEVER_SLEEP);
     currentState = UpdateState::InMainMenu;
@@ -44,11 +46,13 @@ void Controller::Awake() {
     GetGameStats();
     gameTiles = std::make_unique<GameTiles>(scene(), INITIAL_TILE_COUNT);
     TalvikAnalytics::LogEvent("Game", "StartedMainMenu", GetGameStats().Level);
-    // The letters of today's word are parked outside the play area here once the daily challenge exists.
+    ParkDailyLetters();
     CreateMissionController();
-    // Until the daily challenge exists its day counter is 0, which is what a fresh streak reports.
-    TrackingEngine::te().DailyChallengeCompleted(0);
-    missionController->Update();
+    if (charsController->challengeDay == 0) {
+        // No streak: the tracking engine's count of challenges in a row starts again.
+        TrackingEngine::te().DailyChallengeCompleted(0);
+        missionController->Update();
+    }
 }
 
 void Controller::OnDestroy() {
@@ -75,7 +79,7 @@ void Controller::Update() {
 
 void Controller::MoveForward() {
     if (!IsMoving) {
-        // A pending daily-letter save starts here once the daily challenge exists.
+        if (mustSaveDC) SaveDailyChallengeSoon();
         return;
     }
     if (gm) gm->UpdateScore(distance);
@@ -163,7 +167,7 @@ void Controller::KillPlayer() {
     if (AudioController* audio = GetAudioController()) audio->PlayGameOver();
     CurrencyController::cc().Save();
     currentState = UpdateState::PlayerIsDead;
-    // A pending daily-letter save starts here once the daily challenge exists.
+    if (mustSaveDC) SaveDailyChallengeSoon();
 }
 
 void Controller::Reborn() {
