@@ -67,8 +67,8 @@ void RegisterLetter(Scene& scene, const std::string& tag) {
         detectorObject->AddComponent<CollectibleColorPerPixelDetection>()->sprite = yesTile;
         letter->fgTextYes = Look(s, root, "Yes", true, yesTile);
         letter->fgTextNo = Look(s, root, "No", false, noTile);
-        letter->yes = letter->fgTextYes->gameObject()->parent()->gameObject();
-        letter->no = letter->fgTextNo->gameObject()->parent()->gameObject();
+        letter->yes = letter->fgTextYes->gameObject()->parent();
+        letter->no = letter->fgTextNo->gameObject()->parent();
         letter->SetYesOrNo(true);
         root->SetActive(true);
         return root;

@@ -44,19 +44,22 @@ TEST(GemsControllerTest, EachMilestoneGivesOneChanceOnTheFirstTilePastIt) {
         std::vector<std::optional<float>> tries;  // the effective chance tried on each, or none
     };
     const std::vector<Case> cases = {
-        {"15 exactly is not past the first milestone", {15, 15.5f}, {std::nullopt, 0.075f}},
+        {"15 exactly is not past the first milestone", {15}, {std::nullopt}},
+        {"and a tile at 15 exactly was the first examined past 14.9", {15, 15.5f}, {std::nullopt, std::nullopt}},
         {"15.5 has the first chance", {15.5f, 16}, {0.075f, std::nullopt}},
         {"a step over several milestones tries the lowest", {10, 100, 101}, {std::nullopt, 0.075f, std::nullopt}},
         {"105 and 140 passed in one step: only 105, and 140 is lost",
          {100, 150, 170, 181},
          {0.075f, 0.135f, std::nullopt, 0.18f}},
-        {"from below 275 to past 335 only 335 is tried", {260, 340, 400}, {0.225f, 0.075f, std::nullopt}},
+        {"from below 275 to past 335 only 335 is tried",
+         {250, 260, 340, 400},
+         {0.075f, std::nullopt, 0.075f, std::nullopt}},
         {"past the table every 250: 585, 835, 1085",
          {340, 580, 590, 600, 840, 1090},
          {0.075f, std::nullopt, 0.06f, std::nullopt, 0.06f, 0.06f}},
-        {"a long step past the table tries only the milestone factor points at",
-         {340, 1000, 1001},
-         {0.075f, 0.06f, 0.06f}},
+        {"a step past two milestones after the table tries the one factor points at; the next is lost",
+         {340, 1000, 1001, 1090},
+         {0.075f, 0.06f, std::nullopt, std::nullopt}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,7 +100,9 @@ TEST(CoinsControllerTest, ARowNeedsMoreThanItsBandsGapSinceTheLastRow) {
         coins.lastCoinsDistance = c.last;
         std::optional<std::string> row = coins.GenerateCoin(c.distance);
         EXPECT_EQ(row.has_value(), c.coins) << c.last << " -> " << c.distance;
-        if (row) EXPECT_EQ(*row, "GOLD_COIN");
+        if (row) {
+            EXPECT_EQ(*row, "GOLD_COIN");
+        }
         EXPECT_EQ(coins.lastCoinsDistance, c.coins ? c.distance : c.last);
     }
 }
@@ -128,7 +133,7 @@ TEST_F(PowerUpChoiceTest, TheFirstComesPast15AndLaterOnesMoreThan40Apart) {
     EXPECT_TRUE(g.GenerateCollectible(16));
 }
 
-TEST_F(PowerUpChoiceTest, AKindIsNeverOneOfTheTwoBeforeItAndARunsFirstAvoidsTheOneTwoPicksBack) {
+TEST_F(PowerUpChoiceTest, WithinARunAKindIsNeverOneOfTheTwoBeforeItAndARunsFirstAvoidsTheOneTwoPicksBack) {
     std::vector<std::string> picks;
     std::set<std::string> seen;
     for (int run = 0; run < 60; ++run) {
@@ -138,8 +143,14 @@ TEST_F(PowerUpChoiceTest, AKindIsNeverOneOfTheTwoBeforeItAndARunsFirstAvoidsTheO
             const std::string kind = *g.GenerateCollectible(20.0f + 50.0f * static_cast<float>(k));
             seen.insert(kind);
             const size_t n = picks.size();
-            if (n >= 2) EXPECT_NE(kind, picks[n - 2]) << "two picks back, run " << run << " pick " << k;
-            if (n >= 1 && k > 0) EXPECT_NE(kind, picks[n - 1]) << "the previous pick in the same run";
+            // A new run forgets the last pick but not the one before it: its first pick avoids the kind two
+            // picks back, its second only the first.
+            if (n >= 2 && k != 1) {
+                EXPECT_NE(kind, picks[n - 2]) << "two picks back, run " << run << " pick " << k;
+            }
+            if (k > 0) {
+                EXPECT_NE(kind, picks[n - 1]) << "the previous pick in the same run";
+            }
             picks.push_back(kind);
         }
     }

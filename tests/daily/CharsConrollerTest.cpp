@@ -189,9 +189,13 @@ TEST_F(CharsConrollerTest, ADamagedRecordGivesASoundStateAndOneErrorLine) {
         EXPECT_EQ(daily.challengeDay, c.challengeDay);
         EXPECT_EQ(daily.IsDailyChallengeCompletedForToday(), c.completedToday);
         EXPECT_EQ(Errors(), c.error ? 1 : 0);
-        if (c.error) EXPECT_TRUE(Debug::Contains(c.error)) << Debug::Lines().back().text;
+        if (c.error) {
+            EXPECT_TRUE(Debug::Contains(c.error)) << Debug::Lines().back().text;
+        }
         EXPECT_LE(daily.nextChar, static_cast<int>(daily.NextWord().size()));
-        if (!daily.IsDailyChallengeCompletedForToday()) EXPECT_NE(daily.GetNextChar(), '\0');
+        if (!daily.IsDailyChallengeCompletedForToday()) {
+            EXPECT_NE(daily.GetNextChar(), '\0');
+        }
     }
 
     Debug::Reset();
