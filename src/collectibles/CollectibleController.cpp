@@ -35,8 +35,11 @@ GameObject* CollectibleController::Take(const std::string& tag) {
 void CollectibleController::AddGenericCollectable(const std::string& tag) {
     GameObject* object = Take(tag);
     if (!object) return;
-    if (auto* detector = object->GetComponent<CollectibleColorPerPixelDetection>())
-        detector->SetCollectableController(this);
+    auto* detector = object->GetComponent<CollectibleColorPerPixelDetection>();
+    // A letter object carries its detector on its first child.
+    if (!detector)
+        if (auto* letter = object->GetComponent<CollectibleCharactersController>()) detector = letter->GetCCPPD();
+    if (detector) detector->SetCollectableController(this);
 }
 
 void CollectibleController::AddChar(char c) {
