@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "social/ChallengeLink.h"
+
 namespace {
 
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
@@ -43,6 +45,8 @@ std::string AppUsage() {
            "  --screenshot PATH  write the last frame as a PNG\n"
            "  --input FILE       play an input script (see README)\n"
            "  --report PATH      write a JSON report of the run at exit\n"
+           "  --link URL         start with a challenge link (holdline://challenge?game=...); the link\n"
+           "                     may also be given alone, without --link\n"
            "  --demo             show the engine's demo scene instead of the game\n"
            "  --help             show this help\n";
 }
@@ -115,6 +119,11 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
              o.inputFile = v;
              return std::string();
          }},
+        {"--link",
+         [&](const std::string& v) {
+             o.link = v;
+             return std::string();
+         }},
         {"--report",
          [&](const std::string& v) {
              if (v.empty()) return std::string("--report needs a file name");
@@ -136,6 +145,10 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             (name == "--headless" ? o.headless : name == "--demo" ? o.demo : o.help) = true;
+            continue;
+        }
+        if (ChallengeLink::LooksLikeLink(args[i])) {
+            o.link = args[i];
             continue;
         }
         auto it = withValue.find(name);
