@@ -47,6 +47,8 @@ std::string AppUsage() {
            "  --report PATH      write a JSON report of the run at exit\n"
            "  --link URL         start with a challenge link (holdline://challenge?game=...); the link\n"
            "                     may also be given alone, without --link\n"
+           "  --now YYYY-MM-DDTHH:MM:SS  the local date and time the game starts at; the clock then\n"
+           "                     advances with the frames (default: the system clock)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
            "  --help             show this help\n";
 }
@@ -122,6 +124,14 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         {"--link",
          [&](const std::string& v) {
              o.link = v;
+             return std::string();
+         }},
+        {"--now",
+         [&](const std::string& v) {
+             o.now = DateTime::ParseLocalIso(v);
+             if (!o.now)
+                 return std::string(
+                     "--now needs a local date and time YYYY-MM-DDTHH:MM:SS, like 2026-12-24T09:30:00");
              return std::string();
          }},
         {"--report",

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DateTime.h"
+
 struct AppOptions {
     bool headless = false;
     int frames = 0;     // 0: run until quit
@@ -20,6 +22,8 @@ struct AppOptions {
     // A challenge link to start with (--link URL, or the link as a bare argument, as a desktop passes it
     // when a holdline:// address is opened). Outside input: it is read, and refused, by the game.
     std::optional<std::string> link;
+    // --now: the local date and time the game starts at; none: the system clock.
+    std::optional<DateTime> now;
     bool demo = false;  // the engine's demo scene instead of the game
     bool help = false;
 };

@@ -119,8 +119,9 @@ TEST_F(PlayProgramTest, TheSameSeedStepAndScriptGiveTheSameRun) {
     for (std::size_t i = 0; i < a.Members().size(); ++i) {
         const std::string& key = a.Members()[i].key;
         EXPECT_EQ(key, b.Members()[i].key);
-        if (key != "userId" && key != "nickname" && key != "lastLink")
+        if (key != "userId" && key != "nickname" && key != "lastLink") {
             EXPECT_EQ(Text(a.Members()[i].value), Text(b.Members()[i].value)) << key;
+        }
     }
     EXPECT_GT(a["distance"].AsFloat().value_or(0), 0.0f);
 }

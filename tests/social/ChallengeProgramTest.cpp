@@ -142,4 +142,13 @@ TEST_F(ChallengeProgramTest, ABadLinkStartsTheGameNormally) {
     }
 }
 
+TEST_F(ChallengeProgramTest, TheInstallRegistersTheHoldlineSchemeForTheInstalledProgram) {
+    const std::filesystem::path prefix = dir / "prefix";
+    ASSERT_EQ(Run("cmake --install " + std::string(HOLDLINE_BUILD_DIR) + " --prefix " + prefix.string()), 0);
+    const std::string entry = Files::ReadAllText(prefix / "share/applications/holdline.desktop").value_or("");
+    EXPECT_NE(entry.find("MimeType=x-scheme-handler/holdline;"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Exec=" + (prefix / "bin/holdline").string() + " %u"), std::string::npos) << entry;
+    EXPECT_TRUE(std::filesystem::exists(prefix / "bin/holdline"));
+}
+
 }  // namespace
