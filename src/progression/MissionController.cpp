@@ -70,6 +70,7 @@ bool MissionController::Load() {
     JsonParseResult parsed = Json::Parse(*text);
     if (!parsed || !parsed.value.IsObject()) {
         Debug::LogError("mission record is not readable, missions start again at set 0");
+        IOUtils::KeepDamagedAside(IOUtils::MISSIONS);
         return false;
     }
     return FromJson(parsed.value);

@@ -175,8 +175,10 @@ bool TrackingEngine::HasWon(int pos, int players) { return static_cast<int>(play
 void TrackingEngine::Load() {
     std::optional<std::string> text = IOUtils::LoadTracker();
     // No file, or one that did not decrypt (empty text): the counters stay 0 and the next save replaces it.
-    if (text && !text->empty() && !FromJson(*text))
+    if (text && !text->empty() && !FromJson(*text)) {
         Debug::LogError("tracking record is not readable, counting starts from 0");
+        IOUtils::KeepDamagedAside(IOUtils::TRACKER);
+    }
     ResetOnGameOver();
 }
 
