@@ -3,19 +3,8 @@
 #include <algorithm>
 
 #include "engine/Debug.h"
-#include "engine/Files.h"
 #include "engine/Json.h"
 #include "storage/IOUtils.h"
-
-namespace {
-
-void KeepDamagedCopy() {
-    const std::string path = IOUtils::GetFilePath(IOUtils::COMPLETED_CH);
-    if (std::optional<std::string> raw = Files::ReadAllText(path))
-        Files::WriteAllText(path + ".damaged", *raw);
-}
-
-}  // namespace
 
 ChallengeManager::ChallengeManager() { LoadMasteredChallenges(); }
 
@@ -24,15 +13,15 @@ void ChallengeManager::LoadMasteredChallenges() {
     const std::optional<std::string> text = IOUtils::LoadCompletedChallenges();
     if (!text) return;
     if (text->empty()) {
-        Debug::LogError("The beaten challenges (file1) do not decrypt; the list starts empty");
-        KeepDamagedCopy();
+        // The storage layer has moved the damaged file aside already.
+        Debug::LogError("The beaten challenges (file1) do not read; the list starts empty");
         return;
     }
     const JsonParseResult parsed = Json::Parse(*text);
     if (!parsed || !parsed.value.IsArray()) {
         Debug::LogError("The beaten challenges (file1) are not a list (" +
                         (parsed ? std::string("another value") : parsed.error) + "); the list starts empty");
-        KeepDamagedCopy();
+        IOUtils::KeepDamagedAside(IOUtils::COMPLETED_CH);
         return;
     }
     for (const JsonValue& item : parsed.value.Items())

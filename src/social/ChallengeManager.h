@@ -10,8 +10,8 @@ class ChallengeManager {
     ChallengeManager();
 
     // Replaces the list with the stored one. A missing file gives an empty list; a file that does not
-    // decrypt or parse gives an empty list with an error line, and a copy of it is kept beside it
-    // ("file1.damaged"); the file itself is only replaced by the next real addition.
+    // decrypt or parse gives an empty list with an error line and is moved aside ("file1.damaged-<time>"),
+    // so nothing overwrites it; the next real addition writes a new file1.
     void LoadMasteredChallenges();
     void SaveMasterChallenges() const;
     // Appends the id (again, if it is there already) and saves at once.

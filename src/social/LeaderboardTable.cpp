@@ -26,9 +26,9 @@ LeaderboardTable LeaderboardTable::Load(const std::filesystem::path& folder) {
         }
     }
     if (damaged) {
-        Debug::LogError("The leaderboard " + table.path.string() + " is damaged; kept as " + FILE_NAME +
-                        ".damaged, " + std::to_string(table.entries.size()) + " rows salvaged");
-        Files::WriteAllText(table.path.string() + ".damaged", *text);
+        Debug::LogError("The leaderboard " + table.path.string() + " is damaged; moved aside, " +
+                        std::to_string(table.entries.size()) + " rows salvaged");
+        Files::KeepDamagedAside(table.path);
     }
     table.Order();
     return table;

@@ -19,9 +19,9 @@ class LeaderboardTable {
     static constexpr std::size_t MAX_ENTRIES = 100;
     static constexpr const char* FILE_NAME = "leaderboard.json";
 
-    // The table in folder/FILE_NAME. A missing file is an empty table; a file that cannot be read is kept
-    // aside as FILE_NAME + ".damaged" (with an error line) and the table starts from the entries that can
-    // be salvaged from it.
+    // The table in folder/FILE_NAME. A missing file is an empty table; a file that cannot be read is moved
+    // aside (Files::KeepDamagedAside, with an error line) and the table starts from the entries that can be
+    // salvaged from it.
     static LeaderboardTable Load(const std::filesystem::path& folder);
     // Written atomically; false (logged) when it fails.
     bool Save() const;

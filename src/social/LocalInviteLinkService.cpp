@@ -49,8 +49,8 @@ void LocalInviteLinkService::LoadUser() {
         // Without a readable id the player's own challenges would look like a stranger's from now on;
         // keep what is there for a look, and start as a new user.
         Debug::LogError(std::string("The invite user file ") + FILE_NAME +
-                        " holds no valid user id; kept as " + FILE_NAME + ".damaged, a new id is made");
-        Files::WriteAllText(folder / (std::string(FILE_NAME) + ".damaged"), *text);
+                        " holds no valid user id; moved aside, a new id is made");
+        Files::KeepDamagedAside(folder / FILE_NAME);
     }
     userId = Uuid::NewV4();
     SaveUser();

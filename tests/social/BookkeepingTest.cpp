@@ -28,6 +28,17 @@ class BookkeepingTest : public StorageTest {
         StorageTest::TearDown();
     }
     std::string File1Path() const { return IOUtils::GetFilePath(IOUtils::COMPLETED_CH); }
+    // The content of the one file moved aside as NAME.damaged-<time> in `in`, or none.
+    static std::optional<std::string> Aside(const std::filesystem::path& in, const std::string& name) {
+        std::optional<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(in))
+            if (entry.path().filename().string().rfind(name + ".damaged", 0) == 0) {
+                if (found) return std::nullopt;
+                found = Files::ReadAllText(entry.path());
+                std::filesystem::remove(entry.path());
+            }
+        return found;
+    }
 };
 
 TEST_F(BookkeepingTest, TheBeatenListRoundTripsAndKeepsDuplicates) {
@@ -55,7 +66,7 @@ TEST_F(BookkeepingTest, TheBeatenListRoundTripsAndKeepsDuplicates) {
     EXPECT_EQ(Debug::Lines().back().text, "MASTERED CHALLENGES END");
 }
 
-TEST_F(BookkeepingTest, ADamagedBeatenListLoadsEmptyAndIsKeptUntilTheNextAddition) {
+TEST_F(BookkeepingTest, ADamagedBeatenListLoadsEmptyAndIsMovedAsideBeforeTheNextAddition) {
     const struct {
         const char* what;
         std::string stored;  // the file's bytes
@@ -76,8 +87,8 @@ TEST_F(BookkeepingTest, ADamagedBeatenListLoadsEmptyAndIsKeptUntilTheNextAdditio
         ChallengeManager cm;
         EXPECT_TRUE(cm.masteredChallenges().empty()) << c.what;
         EXPECT_TRUE(Debug::Contains("The beaten challenges (file1)")) << c.what;
-        EXPECT_EQ(Files::ReadAllText(File1Path()), bytes) << c.what << ": left as it was";
-        EXPECT_EQ(Files::ReadAllText(File1Path() + ".damaged"), bytes) << c.what << ": a copy kept aside";
+        EXPECT_FALSE(Files::Exists(File1Path())) << c.what << ": nothing left to overwrite";
+        EXPECT_EQ(Aside(folder / IOUtils::DIR, "file1"), bytes) << c.what << ": moved aside";
         cm.AddMasteredChallenge("id");
         EXPECT_EQ(IOUtils::LoadCompletedChallenges(), "[id]") << c.what;
     }
@@ -154,7 +165,7 @@ TEST_F(BookkeepingTest, TheLocalUserIdIsMadeOnceAndSurvivesADamagedFile) {
     const std::string second = LocalInviteLinkService(folder, std::nullopt).CurrentUserId();
     EXPECT_TRUE(Uuid::IsWellFormed(second));
     EXPECT_NE(second, first);
-    EXPECT_EQ(Files::ReadAllText(folder / "invite_user.json.damaged"), "{\"id\":\"not-a-uuid\"");
+    EXPECT_EQ(Aside(folder, "invite_user.json"), "{\"id\":\"not-a-uuid\"");
 }
 
 TEST_F(BookkeepingTest, TheLeaderboardKeepsTheBestHundredAndOneRowPerFriend) {
@@ -184,7 +195,7 @@ TEST_F(BookkeepingTest, ADamagedLeaderboardIsKeptAsideAndSalvaged) {
     ASSERT_EQ(table.Entries().size(), 1u);
     EXPECT_EQ(table.Entries()[0].score, 40);
     EXPECT_TRUE(Debug::Contains("1 rows salvaged"));
-    EXPECT_EQ(Files::ReadAllText(folder / "leaderboard.json.damaged"), damaged);
+    EXPECT_EQ(Aside(folder, "leaderboard.json"), damaged);
 
     Files::WriteAllText(folder / LeaderboardTable::FILE_NAME, "{\"entries\":[");
     EXPECT_TRUE(LeaderboardTable::Load(folder).Entries().empty());
