@@ -9,7 +9,9 @@ Color32 Color32::From(Color c) {
 }
 
 Texture::Texture(int width, int height, std::string name)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), name_(std::move(name)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      name_(std::move(name)),
       texels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
 
 Color32 Texture::GetPixel32(int x, int y) const {

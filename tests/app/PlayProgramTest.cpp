@@ -29,14 +29,15 @@ class PlayProgramTest : public ::testing::Test {
     // Runs the program headless and returns the report's text ("" on failure). The data folder is the run's
     // own unless `data` names one that several runs share.
     std::string Play(const std::string& name, int frames, const std::string& script,
-                     const std::string& extra = "--seed 4 --fixed-dt 0.0166667", const std::string& data = "") {
+                     const std::string& extra = "--seed 4 --fixed-dt 0.0166667",
+                     const std::string& data = "") {
         const std::filesystem::path scriptPath = dir / (name + ".txt");
         const std::filesystem::path reportPath = dir / (name + ".json");
         std::ofstream(scriptPath) << script;
-        const std::string command = std::string(HOLDLINE_BINARY) + " --headless --frames " +
-                                    std::to_string(frames) + " " + extra + " --data-dir " +
-                                    (dir / ((data.empty() ? name : data) + "-data")).string() + " --input " + scriptPath.string() +
-                                    " --report " + reportPath.string() + " > /dev/null 2>&1";
+        const std::string command =
+            std::string(HOLDLINE_BINARY) + " --headless --frames " + std::to_string(frames) + " " + extra +
+            " --data-dir " + (dir / ((data.empty() ? name : data) + "-data")).string() + " --input " +
+            scriptPath.string() + " --report " + reportPath.string() + " > /dev/null 2>&1";
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
         return Files::ReadAllText(reportPath.string()).value_or("");
@@ -139,8 +140,8 @@ TEST_F(PlayProgramTest, TheLanguageOptionChoosesTheTexts) {
 
 TEST(PlayProgramDataFolder, WithoutAnyDataFolderTheProgramSaysSoAndStops) {
     // No home and no XDG folder: SDL has no per-user folder to offer, and nothing could be kept.
-    const std::string command = "env -u HOME -u XDG_DATA_HOME " + std::string(HOLDLINE_BINARY) +
-                                " --headless --frames 1 2>&1";
+    const std::string command =
+        "env -u HOME -u XDG_DATA_HOME " + std::string(HOLDLINE_BINARY) + " --headless --frames 1 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
