@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 
@@ -16,15 +17,6 @@ namespace {
 class PlayProgramTest : public ::testing::Test {
   protected:
     static constexpr int PRESS_FRAME = 5;  // the first run is set up during frame 1
-
-    void SetUp() override {
-        dir =
-            std::filesystem::temp_directory_path() /
-            ("holdline-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Runs the program headless and returns the report's text ("" on failure). The data folder is the run's
     // own unless `data` names one that several runs share.
@@ -59,7 +51,8 @@ class PlayProgramTest : public ::testing::Test {
         return std::to_string(static_cast<int>(x + dx)) + " " + std::to_string(static_cast<int>(y));
     }
 
-    std::filesystem::path dir;
+    TempFolder temp{"holdline-play"};
+    const std::filesystem::path& dir = temp.path();
     float x = -1, y = -1;
 };
 
