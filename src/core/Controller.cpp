@@ -22,7 +22,10 @@
 #include "progression/CurrencyController.h"
 #include "progression/MissionController.h"
 #include "progression/TrackingEngine.h"
+#include "social/Leaderboard.h"
+#include "social/Nickname.h"
 #include "social/SocialCache.h"
+#include "social/SocialGaming.h"
 #include "storage/GameStats.h"
 #include "track/Game.h"
 #include "track/GameTiles.h"
@@ -35,7 +38,8 @@ Controller::~Controller() = default;
 void Controller::Awake() {
     if (c && c != this) Debug::LogError("A second run controller replaces the first");
     c = this;
-    // The daily-challenge state and the nickname holder are created here once they exist.
+    // The daily-challenge state is created here once it exists.
+    nickname = std::make_unique<Nickname>();
     Time::SetTargetFrameRate(60);
     Screen::SetSleepTimeout(Screen::NEVER_SLEEP);
     currentState = UpdateState::InMainMenu;
@@ -50,6 +54,7 @@ void Controller::Awake() {
     // Until the daily challenge exists its day counter is 0, which is what a fresh streak reports.
     TrackingEngine::te().DailyChallengeCompleted(0);
     missionController->Update();
+    Leaderboard::Login();
 }
 
 void Controller::OnDestroy() {
@@ -131,7 +136,12 @@ void Controller::InitFirstGame() {
     if (isFirstGameStarted) return;
     isFirstGameStarted = true;
     AddPlayer();
-    // A received challenge that may be played starts here once challenge sharing exists.
+    SocialGaming* social = SocialGaming::sg;
+    if (social && social->CanStartFirstChallengeGame()) {
+        StartChallengeGame(social->receivedChallenge());
+        if (cgm) cgm->ShowNewChallengeInfoDialog();
+        return;
+    }
     ActivateMode(spgm, cgm);
     if (gm) gm->StartNewGame();
 }
@@ -259,7 +269,14 @@ void Controller::PlayNewSPGame() {
     if (gm) gm->StartNewGame();
 }
 
-void Controller::NewRunRecord(int level) { socialCache = std::make_unique<SocialCache>(level); }
+void Controller::NewRunRecord(int level) {
+    if (SocialGaming* social = SocialGaming::sg) {
+        social->NewGame(level);
+        socialCache = social->sc;
+    } else {
+        socialCache = std::make_shared<SocialCache>(level);
+    }
+}
 
 void Controller::ActivateMode(GameManager* on, GameManager* off) {
     if (on) on->gameObject()->SetActive(true);
