@@ -19,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "storage/IOUtils.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         return 1;
     }
     Files::SetDataPath(dataDir);
+    IOUtils::RemoveStaleTemporaries();
     PlayerPrefs::Open(dataDir);
     if (!options.lang.empty()) Application::SetSystemLocale(options.lang);
     if (options.seed) Random::Seed(*options.seed);
@@ -144,6 +146,6 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
     scene.reset();  // its audio sources stop their voices while the mixer still exists
     // Whatever the game stored in the settings store since its last flush is kept, as on a platform quit.
     if (!PlayerPrefs::Save()) status = 1;
-    platform.Shutdown();
+    platform.ShutdownForExit();
     return status;
 }

@@ -4,6 +4,7 @@
 
 #include "app/GameScene.h"
 #include "app/RunReport.h"
+#include "app/SocialSetup.h"
 #include "app/TrackReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
@@ -26,6 +27,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     auto library = std::make_shared<TileLibrary>(content ? std::move(*content) : TileContent{});
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
     PlayerTemplate::Register(scene);
+    InstallSocialServices(context.options);
     GameSceneObjects objects = GameScene::Build(scene, library);
     Controller* controller = objects.controller;
     CollectibleUIController* powerUps = objects.powerUps;
@@ -42,4 +44,5 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.Set("level", controller->GetGameStats().Level);
         r.Set("lang", Texts::lang == LANGS::DE ? "de" : "en");
     });
+    AddSocialReport(context.report);
 }

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "progression/TrackingEngine.h"
 #include "social/SocialCache.h"
+#include "social/SocialGaming.h"
 #include "track/ChallengeGame.h"
 #include "track/NewTileController.h"
 
@@ -64,6 +65,11 @@ void ChallengeGameManager::GameFinished() {
 void ChallengeGameManager::OpenGameOverDialog() {
     // The challenge-failed dialog opens here once it exists.
     if (IsChallengeMastered()) ShowChallengeWonDialog();
+}
+
+void ChallengeGameManager::ShowChallengeWonDialog() {
+    if (sc && SocialGaming::cm) SocialGaming::cm->AddMasteredChallenge(sc->GameId.value_or(""));
+    // LATER(ui): the challenge-won dialog opens here with the score, the difference and the coins.
 }
 
 void ChallengeGameManager::StartReplay(const char* analyticsEvent, const char* analyticsValue,

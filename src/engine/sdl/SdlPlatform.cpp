@@ -103,12 +103,18 @@ bool SdlPlatform::Init(const SdlConfig& config) {
     return true;
 }
 
+void SdlPlatform::ShutdownForExit() {
+    if (audio_) audio_->Abandon();
+    Shutdown();
+}
+
 void SdlPlatform::Shutdown() {
     if (TextInput::active()) TextInput::Stop();
     TextInput::SetService(nullptr);
     Application::SetPlatform(nullptr);
     if (audio_) {
         AudioDevice::Reset();
+        audioAbandoned_ = audio_->abandoned();
         audio_.reset();
     }
     drawer_.reset();
@@ -118,7 +124,13 @@ void SdlPlatform::Shutdown() {
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (sdlStarted_) SDL_Quit();
+    if (sdlStarted_) {
+        // SDL_Quit would close an abandoned audio device after all; the rest of SDL is ended as usual.
+        if (audioAbandoned_)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        else
+            SDL_Quit();
+    }
     sdlStarted_ = false;
 }
 
@@ -245,7 +257,17 @@ bool SdlPlatform::ReadFrame(std::vector<Color32>& rgba, int& width, int& height)
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
 }
 
-bool SdlPlatform::OpenURL(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlPlatform::OpenURL(const std::string& url) {
+    if (config_.headless) {
+        Debug::Log("Headless, not opened: " + (url.size() > 120 ? url.substr(0, 120) + "..." : url));
+        return true;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool SdlPlatform::SetClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 void SdlPlatform::Start(const Rect& area) {
     Vector2 topLeft = Screen::ScreenToWindow({area.x, area.y + area.height});
