@@ -137,7 +137,8 @@ void SocialGaming::ChallengeSent(const std::string& channelId) {
 }
 
 void SocialGaming::GGChallengeSent(const std::string& channelId) {
-    PayForSentChallenge("ChallengeGGS", "GoodGameSent", "ChallengeGGAS", "GoodGameAlreadySent", channelId, true);
+    PayForSentChallenge("ChallengeGGS", "GoodGameSent", "ChallengeGGAS", "GoodGameAlreadySent", channelId,
+                        true);
 }
 
 void SocialGaming::GetChallengeLinkData() {
@@ -152,7 +153,9 @@ void SocialGaming::GetChallengeLinkData() {
             }
             ReceiveChallenge(game->second);
         },
-        [](const std::string& error) { Debug::LogError("Failed to retrieve referral data, error: " + error); });
+        [](const std::string& error) {
+            Debug::LogError("Failed to retrieve referral data, error: " + error);
+        });
 }
 
 void SocialGaming::ReceiveChallenge(const std::string& text) {
@@ -179,7 +182,9 @@ void SocialGaming::ReceiveChallenge(const std::string& text) {
         table.Save();
     }
     Debug::Log("Challenge received from " + ChallengerName::ForDisplay(received->UserName.value_or("")) +
-               (isOwnChallenge ? " (the player's own)" : isChallengeAlreadyMastered ? " (already beaten)" : ""));
+               (isOwnChallenge               ? " (the player's own)"
+                : isChallengeAlreadyMastered ? " (already beaten)"
+                                             : ""));
     // When it arrives after the first run began, the replay starts now; before, the first run starts it.
     if (!isOwnChallenge && !isChallengeAlreadyMastered && Controller::c && Controller::c->isFirstGameStarted)
         Controller::c->StartChallengeGame(received);
