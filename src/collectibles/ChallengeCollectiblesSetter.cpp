@@ -19,8 +19,8 @@ void ChallengeCollectiblesSetter::SetTileCollectibles(TileProp& tile, const Tile
         if (IsPowerUp(*tdto.CollType))
             tile.EnableCollectible(*tdto.CollType, tdto.CollInd);
         else
-            Debug::Log("A recorded tile carries the unknown item " + JsonQuoted(tdto.CollType->substr(0, 40)) +
-                       "; its slot stays empty");
+            Debug::Log("A recorded tile carries the unknown item " +
+                       JsonQuoted(tdto.CollType->substr(0, 40)) + "; its slot stays empty");
     }
     if (tdto.HasCoins) tile.EnableAllCommonCollectibles(Tags::GOLD_COIN);
 }

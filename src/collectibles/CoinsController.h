@@ -9,7 +9,7 @@ class CoinsController {
   public:
     static constexpr int BANDS = 6;
 
-    float lastCoinsDistance = 0;  // start of the last tile that got coins
+    float lastCoinsDistance = 0;                                     // start of the last tile that got coins
     std::array<float, BANDS> atDist = {30, 80, 140, 200, 300, 450};  // where each band ends
     std::array<float, BANDS> afterDist = {15, 40, 35, 29, 22, 18};   // minimum gap in the band
 

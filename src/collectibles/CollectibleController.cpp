@@ -38,7 +38,8 @@ void CollectibleController::AddGenericCollectable(const std::string& tag) {
     auto* detector = object->GetComponent<CollectibleColorPerPixelDetection>();
     // A letter object carries its detector on its first child.
     if (!detector)
-        if (auto* letter = object->GetComponent<CollectibleCharactersController>()) detector = letter->GetCCPPD();
+        if (auto* letter = object->GetComponent<CollectibleCharactersController>())
+            detector = letter->GetCCPPD();
     if (detector) detector->SetCollectableController(this);
 }
 
@@ -47,7 +48,8 @@ void CollectibleController::AddChar(char c) {
     if (!object) return;
     ccc = object->GetComponent<CollectibleCharactersController>();
     if (!ccc) return;
-    if (CollectibleColorPerPixelDetection* detector = ccc->GetCCPPD()) detector->SetCollectableController(this);
+    if (CollectibleColorPerPixelDetection* detector = ccc->GetCCPPD())
+        detector->SetCollectableController(this);
     ccc->SetChar(c);
 }
 

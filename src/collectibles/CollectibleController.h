@@ -15,9 +15,9 @@ class GameObject;
 
 class CollectibleController : public Component, public CollectiblePickup {
   public:
-    GameObject* collectable = nullptr;             // the object in the slot, or none
-    Controller* gc = nullptr;                      // found on creation; the scene's controller when none
-    Cache* cache = nullptr;                        // likewise the pool
+    GameObject* collectable = nullptr;               // the object in the slot, or none
+    Controller* gc = nullptr;                        // found on creation; the scene's controller when none
+    Cache* cache = nullptr;                          // likewise the pool
     CollectibleCharactersController* ccc = nullptr;  // the letter component while the slot holds a letter
 
     // Takes a `tag` object from the pool into the slot; the slot then receives its detector's reports.

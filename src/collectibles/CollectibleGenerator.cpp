@@ -4,7 +4,7 @@
 #include "engine/Random.h"
 
 const std::array<const char*, 4> CollectibleGenerator::collectibles = {Tags::SHIELD, Tags::WINGS, Tags::SNAIL,
-                                                                        Tags::SCORE_X2};
+                                                                       Tags::SCORE_X2};
 int CollectibleGenerator::lastChosen = -1;
 int CollectibleGenerator::lastLastChosen = -1;
 

@@ -26,13 +26,16 @@ struct CoinColors {
 CoinColors ColorsOf(CollectiblePictures::Coin kind) {
     switch (kind) {
         case CollectiblePictures::Coin::SILVER:
-            return {Color::FromBytes(214, 220, 232), Color::FromBytes(128, 138, 160), Color::FromBytes(160, 170, 190)};
+            return {Color::FromBytes(214, 220, 232), Color::FromBytes(128, 138, 160),
+                    Color::FromBytes(160, 170, 190)};
         case CollectiblePictures::Coin::BRONZE:
-            return {Color::FromBytes(222, 146, 84), Color::FromBytes(150, 86, 40), Color::FromBytes(176, 106, 56)};
+            return {Color::FromBytes(222, 146, 84), Color::FromBytes(150, 86, 40),
+                    Color::FromBytes(176, 106, 56)};
         case CollectiblePictures::Coin::GOLD:
             break;
     }
-    return {Color::FromBytes(0xFF, 0xC2, 0x1A), Color::FromBytes(0xC9, 0x8A, 0x00), Color::FromBytes(0xE0, 0xA0, 0x10)};
+    return {Color::FromBytes(0xFF, 0xC2, 0x1A), Color::FromBytes(0xC9, 0x8A, 0x00),
+            Color::FromBytes(0xE0, 0xA0, 0x10)};
 }
 
 }  // namespace
@@ -52,10 +55,11 @@ std::shared_ptr<Sprite> CollectiblePictures::GemSprite() {
     const Color face = Color::FromBytes(0xE0, 0x4C, 0xF0), facet = Color::FromBytes(0x9A, 0x2B, 0xB0);
     auto t = Blank("Gem");
     // A cut stone seen from the side: a flat crown above a pointed pavilion.
-    const std::vector<Vector2> outline = {{C, 6}, {SIZE - 6, C + 10}, {SIZE - 24, SIZE - 14}, {24, SIZE - 14},
-                                          {6, C + 10}};
+    const std::vector<Vector2> outline = {
+        {C, 6}, {SIZE - 6, C + 10}, {SIZE - 24, SIZE - 14}, {24, SIZE - 14}, {6, C + 10}};
     Raster::FillPolygon(*t, outline, facet);
-    const std::vector<Vector2> crown = {{14, C + 10}, {28, SIZE - 20}, {SIZE - 28, SIZE - 20}, {SIZE - 14, C + 10}};
+    const std::vector<Vector2> crown = {
+        {14, C + 10}, {28, SIZE - 20}, {SIZE - 28, SIZE - 20}, {SIZE - 14, C + 10}};
     Raster::FillPolygon(*t, crown, face);
     const std::vector<Vector2> pavilion = {{C, 14}, {SIZE - 22, C + 8}, {22, C + 8}};
     Raster::FillPolygon(*t, pavilion, face);
@@ -77,7 +81,8 @@ std::shared_ptr<Sprite> CollectiblePictures::PowerUpSprite(PowerUpKind kind) {
         for (int x = 0; x < SIZE; ++x) {
             const float u = (x + 0.5f - C) / inner, v = (y + 0.5f - C) / inner;
             if (u * u + v * v > 1.0f) continue;
-            const int sx = static_cast<int>((u * 0.5f + 0.5f) * n), sy = static_cast<int>((v * 0.5f + 0.5f) * n);
+            const int sx = static_cast<int>((u * 0.5f + 0.5f) * n),
+                      sy = static_cast<int>((v * 0.5f + 0.5f) * n);
             if (sx < 0 || sy < 0 || sx >= n || sy >= n) continue;
             const Color32 s = source.GetPixel32(sx, sy);
             if (s.a == 0) continue;
@@ -99,7 +104,8 @@ std::shared_ptr<Sprite> CollectiblePictures::LetterTile(bool collected) {
         Raster::FillRoundedRect(*t, {14, SIZE - 22, SIZE - 28, 8}, 4, Color(1, 1, 1, 0.45f));
     } else {
         Raster::FillRoundedRect(*t, {2, 2, SIZE - 4, SIZE - 4}, 22, Color::FromBytes(0xC3, 0xCB, 0xE6));
-        Raster::FillRoundedRect(*t, {8, 8, SIZE - 16, SIZE - 16}, 16, Color::FromBytes(0x1E, 0x24, 0x40, 235));
+        Raster::FillRoundedRect(*t, {8, 8, SIZE - 16, SIZE - 16}, 16,
+                                Color::FromBytes(0x1E, 0x24, 0x40, 235));
     }
     return SpriteOf(t, LETTER_SIZE);
 }

@@ -79,8 +79,8 @@ void RegisterLetter(Scene& scene, const std::string& tag) {
 
 const std::vector<std::string>& CollectibleTemplates::AllTags() {
     static const std::vector<std::string> tags = {
-        Tags::GEM,    Tags::GOLD_COIN, Tags::CHAR,     Tags::PROG_CHAR,   Tags::SHIELD,     Tags::WINGS,
-        Tags::HASTE,  Tags::SNAIL,     Tags::SCORE_X2, Tags::SILVER_COIN, Tags::BRONZE_COIN};
+        Tags::GEM,   Tags::GOLD_COIN, Tags::CHAR,     Tags::PROG_CHAR,   Tags::SHIELD,     Tags::WINGS,
+        Tags::HASTE, Tags::SNAIL,     Tags::SCORE_X2, Tags::SILVER_COIN, Tags::BRONZE_COIN};
     return tags;
 }
 

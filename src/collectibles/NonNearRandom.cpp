@@ -7,7 +7,9 @@
 #include "engine/Random.h"
 
 NonNearRandom::NonNearRandom(float from_, float to_, float nearDiff_, int count)
-    : from(from_), to(to_), nearDiff(nearDiff_),
+    : from(from_),
+      to(to_),
+      nearDiff(nearDiff_),
       last(static_cast<size_t>(std::max(count, 1)), std::numeric_limits<float>::max()) {}
 
 bool NonNearRandom::DiffNotOk(float value) const {

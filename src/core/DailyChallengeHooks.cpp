@@ -1,10 +1,10 @@
 // The run controller's part in the daily word hunt: today's letters parked at start-up, a collected letter
 // counted, the completed challenge rewarded, and the challenge saved soon after the player stops or dies.
 #include "audio/AudioController.h"
+#include "collectibles/CollectibleCharactersController.h"
 #include "core/Cache.h"
 #include "core/Controller.h"
 #include "core/Tags.h"
-#include "collectibles/CollectibleCharactersController.h"
 #include "daily/CharsConroller.h"
 #include "engine/GameObject.h"
 #include "progression/CurrencyController.h"

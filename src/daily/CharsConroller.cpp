@@ -79,7 +79,8 @@ std::vector<std::string> CharsConroller::FromJson(std::string_view text) {
     std::vector<std::string> faults;
     JsonParseResult parsed = Json::Parse(text);
     if (!parsed || !parsed.value.IsObject()) {
-        faults.push_back("it is not a JSON object (" + (parsed ? std::string("another value") : parsed.error) + ")");
+        faults.push_back("it is not a JSON object (" +
+                         (parsed ? std::string("another value") : parsed.error) + ")");
         return faults;
     }
     const JsonValue& record = parsed.value;
@@ -113,8 +114,8 @@ std::vector<std::string> CharsConroller::FromJson(std::string_view text) {
         nextChar = 0;
     }
     if (number(CHALLENGE_DAY, challengeDay) && (challengeDay < 0 || challengeDay > MAX_CHALLENGE_DAY)) {
-        faults.push_back(std::string(CHALLENGE_DAY) + " " + std::to_string(challengeDay) + " is outside 0 to " +
-                         std::to_string(MAX_CHALLENGE_DAY));
+        faults.push_back(std::string(CHALLENGE_DAY) + " " + std::to_string(challengeDay) +
+                         " is outside 0 to " + std::to_string(MAX_CHALLENGE_DAY));
         challengeDay = std::clamp(challengeDay, 0, MAX_CHALLENGE_DAY);
     }
     return faults;
@@ -231,7 +232,8 @@ void CharsConroller::Reset() {
 }
 
 std::string CharsConroller::ToJson() const {
-    return std::string("{\"") + CHALLENGE_STARTED_TIME + "\":\"" + challengeStartedTime.ToBinaryText() + "\",\"" +
-           CHALLENGE_ENDED_TIME + "\":\"" + challengeEndedTime.ToBinaryText() + "\",\"" + CHALLENGE_NEXT_CHAR +
-           "\":" + std::to_string(nextChar) + ",\"" + CHALLENGE_DAY + "\":" + std::to_string(challengeDay) + "}";
+    return std::string("{\"") + CHALLENGE_STARTED_TIME + "\":\"" + challengeStartedTime.ToBinaryText() +
+           "\",\"" + CHALLENGE_ENDED_TIME + "\":\"" + challengeEndedTime.ToBinaryText() + "\",\"" +
+           CHALLENGE_NEXT_CHAR + "\":" + std::to_string(nextChar) + ",\"" + CHALLENGE_DAY +
+           "\":" + std::to_string(challengeDay) + "}";
 }

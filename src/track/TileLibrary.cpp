@@ -54,8 +54,7 @@ GameObject* TileLibrary::Build(Scene& scene, const TileLayout& layout) const {
 
     // The coin slots hang under the first child, where the tile looks for them.
     GameObject* coins = scene.CreateObject("COINS", &root->transform);
-    for (Vector2 p : layout.CoinPositions())
-    {
+    for (Vector2 p : layout.CoinPositions()) {
         GameObject* slot = scene.CreateObject("COIN_SLOT", &coins->transform);
         slot->transform.localPosition = {p.x, p.y, 0};
         slot->AddComponent<CollectibleController>();

@@ -16,11 +16,11 @@ class GameObject;
 class TileProp : public Component {
   public:
     // The slots. A slot holds at most one pooled collectible as its child.
-    std::vector<CollectibleController*> collectibles;        // single-item slots (gem, power-up, daily letter)
+    std::vector<CollectibleController*> collectibles;  // single-item slots (gem, power-up, daily letter)
     std::vector<CollectibleController*> commonCollectibles;  // coin slots, all filled or all empty
-    int selectedColl = 0;                         // the slot used for this tile's single item
-    float TileHeight = 0;                         // sum of the "PATH" children's heights, set on creation
-    float StartsAtDistance = 0;                   // track distance where the tile starts in this run
+    int selectedColl = 0;                                    // the slot used for this tile's single item
+    float TileHeight = 0;        // sum of the "PATH" children's heights, set on creation
+    float StartsAtDistance = 0;  // track distance where the tile starts in this run
     bool isAdaptor = false;
     std::string adaptorTag;  // an adaptor's pool tag (adaptors may share one engine tag)
     PathConnection startConnection = PathConnection::CENTER;

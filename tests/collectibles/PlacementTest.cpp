@@ -45,9 +45,13 @@ TEST(GemsControllerTest, EachMilestoneGivesOneChanceOnTheFirstTilePastIt) {
     };
     const std::vector<Case> cases = {
         {"15 exactly is not past the first milestone", {15}, {std::nullopt}},
-        {"and a tile at 15 exactly was the first examined past 14.9", {15, 15.5f}, {std::nullopt, std::nullopt}},
+        {"and a tile at 15 exactly was the first examined past 14.9",
+         {15, 15.5f},
+         {std::nullopt, std::nullopt}},
         {"15.5 has the first chance", {15.5f, 16}, {0.075f, std::nullopt}},
-        {"a step over several milestones tries the lowest", {10, 100, 101}, {std::nullopt, 0.075f, std::nullopt}},
+        {"a step over several milestones tries the lowest",
+         {10, 100, 101},
+         {std::nullopt, 0.075f, std::nullopt}},
         {"105 and 140 passed in one step: only 105, and 140 is lost",
          {100, 150, 170, 181},
          {0.075f, 0.135f, std::nullopt, 0.18f}},
@@ -90,10 +94,10 @@ TEST(CoinsControllerTest, ARowNeedsMoreThanItsBandsGapSinceTheLastRow) {
         bool coins;
     };
     const std::vector<Case> cases = {
-        {0, 15, false},      {0, 15.5f, true},      {20, 35, false},  // band 1 (below 80): over 40
-        {20, 60.5f, true},   {100, 135, false},     {100, 135.5f, true}, {150, 179.5f, true},  // band 3: 29
-        {280, 299, false},   {280, 302.5f, true},   {300, 318, false},  // from 300 on: over 18
-        {300, 318.5f, true}, {440, 458.5f, true},   {1000, 1018, false}, {1000, 1018.5f, true},
+        {0, 15, false},      {0, 15.5f, true},    {20, 35, false},  // band 1 (below 80): over 40
+        {20, 60.5f, true},   {100, 135, false},   {100, 135.5f, true}, {150, 179.5f, true},  // band 3: 29
+        {280, 299, false},   {280, 302.5f, true}, {300, 318, false},  // from 300 on: over 18
+        {300, 318.5f, true}, {440, 458.5f, true}, {1000, 1018, false}, {1000, 1018.5f, true},
     };
     for (const Case& c : cases) {
         CoinsController coins;
@@ -154,7 +158,8 @@ TEST_F(PowerUpChoiceTest, WithinARunAKindIsNeverOneOfTheTwoBeforeItAndARunsFirst
             picks.push_back(kind);
         }
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"SHIELD", "WINGS", "SLOWER", "SCORE_X2"})) << "haste is never placed";
+    EXPECT_EQ(seen, (std::set<std::string>{"SHIELD", "WINGS", "SLOWER", "SCORE_X2"}))
+        << "haste is never placed";
 }
 
 TEST(NonNearRandomTest, NeverReturnsAValueNearOneOfTheLastFew) {

@@ -79,7 +79,8 @@ TEST_F(PickupTest, EveryKindReachesItsEffectAndGoesBackToThePool) {
     };
     const int coins = CurrencyController::cc().Coins();
     const std::vector<Case> cases = {
-        {"GOLD_COIN", [&] { return CurrencyController::cc().Coins() == coins + 1 && Tracked(TItems::COINS) == 1; }},
+        {"GOLD_COIN",
+         [&] { return CurrencyController::cc().Coins() == coins + 1 && Tracked(TItems::COINS) == 1; }},
         {"SILVER_COIN", [&] { return CurrencyController::cc().Coins() == coins + 2; }},
         {"BRONZE_COIN", [&] { return CurrencyController::cc().Coins() == coins + 3; }},
         {"GEM", [&] { return CurrencyController::cc().Gems() == 6 && Tracked(TItems::GEMS) == 1; }},
@@ -87,7 +88,8 @@ TEST_F(PickupTest, EveryKindReachesItsEffectAndGoesBackToThePool) {
         {"WINGS", [&] { return powerUps.wings->ItemActive() && Tracked(TItems::COLLECT_WINGS) == 1; }},
         {"HASTE", [&] { return powerUps.haste->ItemActive() && Tracked(TItems::COLLECT_HASTE) == 1; }},
         {"SLOWER", [&] { return powerUps.snail->ItemActive() && Tracked(TItems::COLLECT_SNAIL) == 1; }},
-        {"SCORE_X2", [&] { return powerUps.scoreX2->ItemActive() && Tracked(TItems::COLLECT_SCORE_DOUBLER) == 1; }},
+        {"SCORE_X2",
+         [&] { return powerUps.scoreX2->ItemActive() && Tracked(TItems::COLLECT_SCORE_DOUBLER) == 1; }},
         {"PROG_CHAR", [&] { return true; }},  // outside the table: logged and returned, nothing else
     };
     for (const Case& c : cases) {
@@ -239,7 +241,8 @@ TEST_F(PickupTest, TheHeldCharacterPicksUpWhatThePlacementPutOnTheTrack) {
     EXPECT_GT(Tracked(TItems::COINS), 0);
     EXPECT_EQ(CurrencyController::cc().Coins(), Tracked(TItems::COINS)) << "every coin reached the wallet";
     EXPECT_GT(Tracked(TItems::GEMS), 0);
-    EXPECT_EQ(CurrencyController::cc().Gems(), gems + Tracked(TItems::GEMS)) << "every gem reached the wallet";
+    EXPECT_EQ(CurrencyController::cc().Gems(), gems + Tracked(TItems::GEMS))
+        << "every gem reached the wallet";
     EXPECT_EQ(Tracked(TItems::COLLECT_POWER_UP), 1);
     EXPECT_EQ(powerUps.ActivePowerUps().size(), 1u) << "the power-up's timer runs";
 }

@@ -71,7 +71,8 @@ TEST_F(CharsConrollerTest, AFirstStartHasNoStreakAndTheWordOfTheDayFromTheList) 
 }
 
 TEST_F(CharsConrollerTest, FiveDaysInARowBuildTheStreakAndEachDayPaysItsReward) {
-    const std::vector<CharsConroller::Reward> rewards = {{100, 0}, {300, 0}, {600, 0}, {1000, 0}, {0, 15}, {0, 15}};
+    const std::vector<CharsConroller::Reward> rewards = {{100, 0},  {300, 0}, {600, 0},
+                                                         {1000, 0}, {0, 15},  {0, 15}};
     for (size_t day = 0; day < rewards.size(); ++day) {
         SCOPED_TRACE("day " + std::to_string(day + 1));
         CharsConroller daily;  // a new start every day, as the game is opened once a day
@@ -165,19 +166,22 @@ TEST_F(CharsConrollerTest, ADamagedRecordGivesASoundStateAndOneErrorLine) {
         {"unparsable", "{\"CST\":", 0, 0, false, "not a JSON object"},
         {"not an object", "[1,2]", 0, 0, false, "not a JSON object"},
         {"dates that do not parse", Record("soon", "x", "2", "2"), 0, 0, false, "CST \"soon\" is not a date"},
-        {"a start far in the future", Record(DateTime::Today().AddDays(30).ToBinaryText(), DaysAgo(1), "2", "2"),
-         0, 2, false, "lies in the future"},
-        {"an end far in the future", Record(today, DateTime::Today().AddDays(900).ToBinaryText(), "2", "4"), 2, 4,
-         false, "CET"},
+        {"a start far in the future",
+         Record(DateTime::Today().AddDays(30).ToBinaryText(), DaysAgo(1), "2", "2"), 0, 2, false,
+         "lies in the future"},
+        {"an end far in the future", Record(today, DateTime::Today().AddDays(900).ToBinaryText(), "2", "4"),
+         2, 4, false, "CET"},
         {"a negative letter count", Record(today, DaysAgo(1), "-3", "2"), 0, 2, false, "CNC -3 is negative"},
-        {"a count past the word, not completed", Record(today, DaysAgo(1), "9", "2"), 0, 2, false, "CNC 9 is above the length 5"},
+        {"a count past the word, not completed", Record(today, DaysAgo(1), "9", "2"), 0, 2, false,
+         "CNC 9 is above the length 5"},
         {"a count past the word, completed today", Record(today, today, "9", "2"), 5, 2, true, "CNC 9"},
         {"a streak above 5", Record(today, today, "5", "12"), 5, 5, true, "CD 12 is outside 0 to 5"},
         {"a negative streak", Record(today, DaysAgo(1), "1", "-1"), 1, 0, false, "CD -1"},
         {"numbers that are not numbers", Record(today, DaysAgo(1), "x", "1.5"), 0, 0, false, "not a number"},
         {"the word's end without its completion", Record(today, DaysAgo(1), "5", "1"), 0, 1, false,
          "did not complete"},
-        {"yesterday's count of a longer word", Record(DaysAgo(1), DaysAgo(1), "9", "2"), 0, 2, false, nullptr},
+        {"yesterday's count of a longer word", Record(DaysAgo(1), DaysAgo(1), "9", "2"), 0, 2, false,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,13 +219,13 @@ TEST_F(CharsConrollerTest, UnusableWordListEntriesAreSkippedInOrderAndLogged) {
     };
     const std::vector<Case> cases = {
         {"SUN\nTIGER\nSTAR", "TIGER", 0},
-        {"SUN\n  TIGER \r\nSTAR", "TIGER", 0},          // blanks around an entry are trimmed
-        {"SUN\n\nSTAR", "STAR", 1},                      // entry 1 is empty: entry 2
-        {"SUN\nELEPHANT\nSTAR", "STAR", 1},              // longer than six letters
-        {"SUN\nGO\nSTAR", "STAR", 1},                    // shorter than three
-        {"SUN\nÄPFEL\nSTAR", "STAR", 1},                 // not a letter a single character can show
-        {"STAR\nNOPE-S\nELEPHANT", "STAR", 2},           // wraps round to the list's start
-        {"HIPPOPOTAMUS\nELEPHANTS", "", 3},              // nothing usable: no challenge today
+        {"SUN\n  TIGER \r\nSTAR", "TIGER", 0},  // blanks around an entry are trimmed
+        {"SUN\n\nSTAR", "STAR", 1},             // entry 1 is empty: entry 2
+        {"SUN\nELEPHANT\nSTAR", "STAR", 1},     // longer than six letters
+        {"SUN\nGO\nSTAR", "STAR", 1},           // shorter than three
+        {"SUN\nÄPFEL\nSTAR", "STAR", 1},        // not a letter a single character can show
+        {"STAR\nNOPE-S\nELEPHANT", "STAR", 2},  // wraps round to the list's start
+        {"HIPPOPOTAMUS\nELEPHANTS", "", 3},     // nothing usable: no challenge today
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
