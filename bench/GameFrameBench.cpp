@@ -48,7 +48,8 @@ class NoAudio : public AudioDevice {
 // The game scene of the program in a fresh data folder, and a finger that plays it.
 class GameRun {
   public:
-    GameRun() : dir_(std::filesystem::temp_directory_path() / ("holdline-bench-" + std::to_string(::getpid()))) {
+    GameRun()
+        : dir_(std::filesystem::temp_directory_path() / ("holdline-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         Debug::Capture();

@@ -97,10 +97,13 @@ std::array<Code, 288> MakeFixedCodes() {
 
 constexpr int LENGTH_BASE[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr int LENGTH_EXTRA[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr int DIST_BASE[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                               193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr int DIST_EXTRA[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr int LENGTH_EXTRA[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int DIST_BASE[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                               33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                               1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int DIST_EXTRA[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 constexpr int MAX_MATCH = 258, MIN_MATCH = 3, MAX_DISTANCE = 32768;
 
 // How many bytes from a equal those from b, up to limit; eight at a time (the first differing byte of two
@@ -149,7 +152,8 @@ void Deflate(const std::vector<std::uint8_t>& data, int rowBytes, std::vector<st
         while (LENGTH_BASE[li] > bestLength) --li;
         const Code lc = codes[257 + li];
         w.Put(lc.bits, lc.length);
-        if (LENGTH_EXTRA[li]) w.Put(static_cast<std::uint32_t>(bestLength - LENGTH_BASE[li]), LENGTH_EXTRA[li]);
+        if (LENGTH_EXTRA[li])
+            w.Put(static_cast<std::uint32_t>(bestLength - LENGTH_BASE[li]), LENGTH_EXTRA[li]);
         int di = 29;
         while (DIST_BASE[di] > bestDistance) --di;
         w.Put(Reverse(static_cast<std::uint32_t>(di), 5), 5);

@@ -16,7 +16,7 @@ class Scene;
 
 // Something the scene ticks once a frame after the components' Update (tweens, particles, ...).
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     virtual void Tick(float dt) = 0;
 };
@@ -25,7 +25,7 @@ public:
 using TemplateBuilder = std::function<GameObject*(Scene&)>;
 
 class Scene {
-public:
+  public:
     Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -82,7 +82,7 @@ public:
     RoutineScheduler& routines() { return routines_; }
     size_t ObjectCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Component;
@@ -114,8 +114,8 @@ private:
     Scene* previousActive_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // every live component, in creation order
-    // The active and enabled ones, in creation order, so that a frame costs nothing for pooled or switched-off
-    // objects. Entries whose component stopped counting stay (marked) until the next compaction.
+    // The active and enabled ones, in creation order, so that a frame costs nothing for pooled or
+    // switched-off objects. Entries whose component stopped counting stay (marked) until the next compaction.
     std::vector<Component*> walked_;
     size_t staleActive_ = 0;
     size_t walkAt_ = 0;

@@ -75,9 +75,11 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
     // A texture that is not turned keeps its row along the span: the row is found once, and an opaque
     // picture drawn plainly is only copied.
     if (dfv == 0) {
-        const Color32* row = texels + static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w;
+        const Color32* row =
+            texels + static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w;
         if (White && opaque) {
-            for (int i = 0; i < count; ++i, fu += dfu) out[i] = row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)];
+            for (int i = 0; i < count; ++i, fu += dfu)
+                out[i] = row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)];
             return;
         }
         for (int i = 0; i < count; ++i, fu += dfu) {
@@ -100,7 +102,8 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
     for (int i = 0; i < count; ++i, fu += dfu, fv += dfv) {
         // Truncated steps can end a hair outside; the clamps are integer and cheap.
         const int tx = std::clamp(static_cast<int>(fu >> 16), 0, w - 1);
-        const Color32 t = texels[static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w + tx];
+        const Color32 t =
+            texels[static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w + tx];
         if (White) {
             if (t.a == 0) continue;
             if (t.a == 255) {
@@ -287,8 +290,10 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
                 } else if (alphas) {
                     // A white texel times the colour is the colour itself (Div255(255 * c) == c).
                     const int i = x - x0;
-                    const int tx = std::clamp(static_cast<int>(span.u + span.du * static_cast<float>(i)), 0, texW - 1);
-                    const int ty = std::clamp(static_cast<int>(span.v + span.dv * static_cast<float>(i)), 0, texH - 1);
+                    const int tx =
+                        std::clamp(static_cast<int>(span.u + span.du * static_cast<float>(i)), 0, texW - 1);
+                    const int ty =
+                        std::clamp(static_cast<int>(span.v + span.dv * static_cast<float>(i)), 0, texH - 1);
                     const std::uint32_t t = alphas[static_cast<size_t>(ty) * texW + tx];
                     if (t) Blend(out[x], cr, cg, cb, Div255(t * ca));
                 } else if (ca) {
@@ -300,7 +305,8 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
             if (white)
                 CoverageSpan<true>(out + x0, x1 - x0, span, alphas, *coveredRows, texW, texH, fr, fg, fb, fa);
             else
-                CoverageSpan<false>(out + x0, x1 - x0, span, alphas, *coveredRows, texW, texH, fr, fg, fb, fa);
+                CoverageSpan<false>(out + x0, x1 - x0, span, alphas, *coveredRows, texW, texH, fr, fg, fb,
+                                    fa);
         } else if (!texels) {
             for (int x = x0; x < x1; ++x) Blend(out[x], fr, fg, fb, fa);
         } else {

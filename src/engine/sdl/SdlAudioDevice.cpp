@@ -39,21 +39,23 @@ void SdlAudioDevice::Close() {
 
 namespace {
 
-// The clip in the device's format when that is 16-bit or float samples of one or two channels (what the mixer
-// asks for everywhere we run): resampled by linear interpolation, mono copied to both sides, clipped to full
-// scale. A few instructions a sample, where SDL's converter spends dozens, and the buffer is exactly as long as
-// the sound. False for any other device format.
 // A sample in -1..1 as 16 bits, rounded to the nearest step.
 Sint16 ToS16(float v) { return static_cast<Sint16>(static_cast<int>(v * 32767.0f + 32768.5f) - 32768); }
 
-bool ConvertDirectly(const AudioClip& clip, int frequency, Uint16 format, int channels, std::vector<Uint8>& out) {
+// The clip in the device's format when that is 16-bit or float samples of one or two channels (what the mixer
+// asks for everywhere we run): resampled by linear interpolation, mono copied to both sides, clipped to full
+// scale. A few instructions a sample, where SDL's converter spends dozens, and the buffer is exactly as long
+// as the sound. False for any other device format.
+bool ConvertDirectly(const AudioClip& clip, int frequency, Uint16 format, int channels,
+                     std::vector<Uint8>& out) {
     if ((format != AUDIO_S16SYS && format != AUDIO_F32SYS) || (channels != 1 && channels != 2) ||
         (clip.channels() != 1 && clip.channels() != 2) || frequency <= 0 || clip.sampleRate() <= 0)
         return false;
     const size_t inFrames = static_cast<size_t>(clip.frames());
     const int inChannels = clip.channels();
     // Positions in the clip step in 32.32 fixed point.
-    const auto step = static_cast<std::uint64_t>(std::ldexp(static_cast<double>(clip.sampleRate()) / frequency, 32));
+    const auto step =
+        static_cast<std::uint64_t>(std::ldexp(static_cast<double>(clip.sampleRate()) / frequency, 32));
     const size_t outFrames =
         inFrames == 0 ? 0 : static_cast<size_t>((static_cast<std::uint64_t>(inFrames - 1) << 32) / step) + 1;
     const size_t bytes = format == AUDIO_S16SYS ? sizeof(Sint16) : sizeof(float);
@@ -62,7 +64,8 @@ bool ConvertDirectly(const AudioClip& clip, int frequency, Uint16 format, int ch
     std::vector<float> mono;
     if (inChannels == 2 && channels == 1) {
         mono.resize(inFrames);
-        for (size_t i = 0; i < inFrames; ++i) mono[i] = 0.5f * (clip.samples()[2 * i] + clip.samples()[2 * i + 1]);
+        for (size_t i = 0; i < inFrames; ++i)
+            mono[i] = 0.5f * (clip.samples()[2 * i] + clip.samples()[2 * i + 1]);
     }
     const float* in = mono.empty() ? clip.samples().data() : mono.data();
     const int stride = mono.empty() ? inChannels : 1;

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
@@ -25,7 +24,8 @@ std::vector<Color32> Decode(const std::vector<std::uint8_t>& png, int& width, in
     height = rgba->h;
     std::vector<Color32> out(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        std::memcpy(&out[static_cast<size_t>(y) * width], static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(&out[static_cast<size_t>(y) * width],
+                    static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     static_cast<size_t>(width) * 4);
     SDL_FreeSurface(rgba);
     return out;
@@ -44,15 +44,24 @@ TEST(PngWriterTest, PicturesComeBackTexelForTexel) {
                        static_cast<std::uint8_t>(state >> 8), static_cast<std::uint8_t>(state)};
     };
     const std::vector<Case> cases = {
-        {"one texel", 1, 1, [](int, int) { return Color32{1, 2, 3, 4}; }},
-        {"flat", 540, 96, [](int, int) { return Color32{20, 40, 80, 255}; }},
+        {"one texel", 1, 1,
+         [](int, int) {
+             return Color32{1, 2, 3, 4};
+         }},
+        {"flat", 540, 96,
+         [](int, int) {
+             return Color32{20, 40, 80, 255};
+         }},
         {"stretched stripes: long matches one pixel and one row back", 300, 200,
          [](int x, int y) {
-             return Color32{static_cast<std::uint8_t>(x / 7 * 9), static_cast<std::uint8_t>(y / 5 * 3), 90, 255};
+             return Color32{static_cast<std::uint8_t>(x / 7 * 9), static_cast<std::uint8_t>(y / 5 * 3), 90,
+                            255};
          }},
         {"noise: nothing to match", 97, 41, noise},
         {"rows too long to reach the one above (over 32 KiB)", 8200, 3,
-         [](int x, int y) { return Color32{static_cast<std::uint8_t>(x % 251), static_cast<std::uint8_t>(y), 7, 200}; }},
+         [](int x, int y) {
+             return Color32{static_cast<std::uint8_t>(x % 251), static_cast<std::uint8_t>(y), 7, 200};
+         }},
     };
     for (const Case& c : cases) {
         std::vector<Color32> pixels;
