@@ -198,16 +198,29 @@ TEST_F(SceneTest, SwitchingDuringAFrameGivesEachComponentItsTurnOnce) {
         std::vector<std::string> frame;  // the hooks of the frame under test
     };
     const std::vector<Case> cases = {
-        {"switched on by an earlier one: its turn is still to come", true, false,
-         [](GameObject& t, Recorder&) { t.SetActive(true); }, true,
+        {"switched on by an earlier one: its turn is still to come",
+         true,
+         false,
+         [](GameObject& t, Recorder&) { t.SetActive(true); },
+         true,
          {"early.Update", "t.OnEnable", "t.Update", "late.Update", "early.LateUpdate", "t.LateUpdate",
           "late.LateUpdate"}},
-        {"switched on by a later one: its Update has passed, its LateUpdate has not", true, true,
-         [](GameObject& t, Recorder&) { t.SetActive(true); }, true,
-         {"early.Update", "late.Update", "t.OnEnable", "early.LateUpdate", "t.LateUpdate", "late.LateUpdate"}},
-        {"switched off by an earlier one", true, false, [](GameObject& t, Recorder&) { t.SetActive(false); },
-         false, {"early.Update", "t.OnDisable", "late.Update", "early.LateUpdate", "late.LateUpdate"}},
-        {"switched off and on again by an earlier one: one Update", true, false,
+        {"switched on by a later one: its Update has passed, its LateUpdate has not",
+         true,
+         true,
+         [](GameObject& t, Recorder&) { t.SetActive(true); },
+         true,
+         {"early.Update", "late.Update", "t.OnEnable", "early.LateUpdate", "t.LateUpdate",
+          "late.LateUpdate"}},
+        {"switched off by an earlier one",
+         true,
+         false,
+         [](GameObject& t, Recorder&) { t.SetActive(false); },
+         false,
+         {"early.Update", "t.OnDisable", "late.Update", "early.LateUpdate", "late.LateUpdate"}},
+        {"switched off and on again by an earlier one: one Update",
+         true,
+         false,
          [](GameObject& t, Recorder&) {
              t.SetActive(false);
              t.SetActive(true);
@@ -215,7 +228,9 @@ TEST_F(SceneTest, SwitchingDuringAFrameGivesEachComponentItsTurnOnce) {
          false,
          {"early.Update", "t.OnDisable", "t.OnEnable", "t.Update", "late.Update", "early.LateUpdate",
           "t.LateUpdate", "late.LateUpdate"}},
-        {"its component disabled and enabled again by a later one", true, true,
+        {"its component disabled and enabled again by a later one",
+         true,
+         true,
          [](GameObject&, Recorder& r) {
              r.SetEnabled(false);
              r.SetEnabled(true);
@@ -223,8 +238,11 @@ TEST_F(SceneTest, SwitchingDuringAFrameGivesEachComponentItsTurnOnce) {
          false,
          {"early.Update", "t.Update", "late.Update", "t.OnDisable", "t.OnEnable", "early.LateUpdate",
           "t.LateUpdate", "late.LateUpdate"}},
-        {"never started, switched on by an earlier one: it starts next frame", false, false,
-         [](GameObject& t, Recorder&) { t.SetActive(true); }, true,
+        {"never started, switched on by an earlier one: it starts next frame",
+         false,
+         false,
+         [](GameObject& t, Recorder&) { t.SetActive(true); },
+         true,
          {"early.Update", "t.Awake", "t.OnEnable", "late.Update", "early.LateUpdate", "late.LateUpdate"}},
     };
     for (const Case& c : cases) {
@@ -245,11 +263,11 @@ TEST_F(SceneTest, SwitchingDuringAFrameGivesEachComponentItsTurnOnce) {
         scene.Step(0);
         // Whatever happened, the next frame is an ordinary one for all three.
         std::vector<std::string> next =
-            c.targetStarted
-                ? std::vector<std::string>{"early.Update", "t.Update", "late.Update", "early.LateUpdate",
-                                           "t.LateUpdate", "late.LateUpdate"}
-                : std::vector<std::string>{"t.Start", "early.Update", "t.Update", "late.Update",
-                                           "early.LateUpdate", "t.LateUpdate", "late.LateUpdate"};
+            c.targetStarted ? std::vector<std::string>{"early.Update",     "t.Update",     "late.Update",
+                                                       "early.LateUpdate", "t.LateUpdate", "late.LateUpdate"}
+                            : std::vector<std::string>{"t.Start",        "early.Update",     "t.Update",
+                                                       "late.Update",    "early.LateUpdate", "t.LateUpdate",
+                                                       "late.LateUpdate"};
         if (!target->activeSelf()) std::erase_if(next, [](const std::string& h) { return h[0] == 't'; });
         EXPECT_EQ(log, next) << c.name << " (next frame)";
         log.clear();
