@@ -9,6 +9,7 @@
 #include "core/TrackReport.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "hazards/HazardSetup.h"
 #include "player/ColorPerPixelDetection.h"
 #include "player/PlayerTemplate.h"
 #include "storage/GameStats.h"
@@ -25,6 +26,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     if (!content) Debug::LogError("The track content is missing; the run has no tiles");
     auto library = std::make_shared<TileLibrary>(content ? std::move(*content) : TileContent{});
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
+    HazardSetup::Attach(*library);
     PlayerTemplate::Register(scene);
     GameSceneObjects objects = GameScene::Build(scene, library);
     Controller* controller = objects.controller;
