@@ -8,6 +8,7 @@
 
 #include "app/InputScript.h"
 #include "engine/Application.h"
+#include "engine/DateTime.h"
 #include "engine/Debug.h"
 #include "engine/DrawList.h"
 #include "engine/Files.h"
@@ -18,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "storage/IOUtils.h"
 
 namespace {
 
@@ -84,12 +86,14 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         return 1;
     }
     Files::SetDataPath(dataDir);
+    IOUtils::RemoveStaleTemporaries();
     PlayerPrefs::Open(dataDir);
     if (!options.lang.empty()) Application::SetSystemLocale(options.lang);
     if (options.seed) Random::Seed(*options.seed);
     // Headless frames are not paced, so their wall time says nothing: they last 1/60 s unless told.
     Time::SetFixedStep(options.fixedDt > 0 ? options.fixedDt : options.headless ? HEADLESS_STEP : 0.0f);
     Screen::SetSleepTimeout(Screen::NEVER_SLEEP);
+    if (options.now) DateTime::StartGameClock(*options.now);
 
     AppContext context;
     context.options = options;
@@ -142,6 +146,6 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
     scene.reset();  // its audio sources stop their voices while the mixer still exists
     // Whatever the game stored in the settings store since its last flush is kept, as on a platform quit.
     if (!PlayerPrefs::Save()) status = 1;
-    platform.Shutdown();
+    platform.ShutdownForExit();
     return status;
 }

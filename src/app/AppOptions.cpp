@@ -43,6 +43,8 @@ std::string AppUsage() {
            "  --screenshot PATH  write the last frame as a PNG\n"
            "  --input FILE       play an input script (see README)\n"
            "  --report PATH      write a JSON report of the run at exit\n"
+           "  --now YYYY-MM-DDTHH:MM:SS  the local date and time the game starts at; the clock then\n"
+           "                     advances with the frames (default: the system clock)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
            "  --help             show this help\n";
 }
@@ -113,6 +115,14 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              if (v.empty()) return std::string("--input needs a file name");
              o.inputFile = v;
+             return std::string();
+         }},
+        {"--now",
+         [&](const std::string& v) {
+             o.now = DateTime::ParseLocalIso(v);
+             if (!o.now)
+                 return std::string(
+                     "--now needs a local date and time YYYY-MM-DDTHH:MM:SS, like 2026-12-24T09:30:00");
              return std::string();
          }},
         {"--report",

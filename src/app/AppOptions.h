@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DateTime.h"
+
 struct AppOptions {
     bool headless = false;
     int frames = 0;     // 0: run until quit
@@ -17,6 +19,8 @@ struct AppOptions {
     std::string screenshot;
     std::string inputFile;
     std::string reportPath;
+    // --now: the local date and time the game starts at; none: the system clock.
+    std::optional<DateTime> now;
     bool demo = false;  // the engine's demo scene instead of the game
     bool help = false;
 };

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/Time.h"
+
 namespace {
 
 constexpr std::uint64_t LOCAL_MASK = 0x8000'0000'0000'0000ULL;
@@ -18,6 +20,10 @@ struct ClockState {
     bool fixed = false;
     std::int64_t utcTicks = 0;
     std::int64_t offsetTicks = 0;
+    // The game clock: UTC ticks at its start and the unscaled game time it started at.
+    bool game = false;
+    std::int64_t gameStartUtcTicks = 0;
+    double gameStartTime = 0;
 };
 
 ClockState& Clock() {
@@ -77,29 +83,39 @@ DateTime::DateTime(std::int64_t ticks_, DateTimeKind kind_) : ticks(Clamp(ticks_
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind_)
     : kind(kind_) {
-    std::int64_t months = static_cast<std::int64_t>(year) * 12 + (month - 1);
+    // Every step is 64-bit arithmetic on values far inside its range, whatever the int fields hold.
+    std::int64_t months = static_cast<std::int64_t>(year) * 12 + (static_cast<std::int64_t>(month) - 1);
     std::int64_t y = months >= 0 ? months / 12 : (months - 11) / 12;
     int m = static_cast<int>(months - y * 12) + 1;
     if (y < 0) y = 0;
     if (y > 10000) y = 10000;
-    const std::int64_t days = DaysFromCivil(y, m, 1) + DAYS_FROM_YEAR_1_TO_1970 + (day - 1);
-    // Check the range in floating point first: out-of-range fields could overflow 64 bits.
-    const double approx =
-        static_cast<double>(days) * TICKS_PER_DAY + static_cast<double>(hour) * TICKS_PER_HOUR +
-        static_cast<double>(minute) * TICKS_PER_MINUTE + static_cast<double>(second) * TICKS_PER_SECOND;
-    if (approx <= 0) {
-        ticks = 0;
-    } else if (approx >= static_cast<double>(MAX_TICKS)) {
-        ticks = MAX_TICKS;
-    } else {
-        ticks = Clamp(days * TICKS_PER_DAY + hour * TICKS_PER_HOUR + minute * TICKS_PER_MINUTE +
-                      second * TICKS_PER_SECOND);
+    // The time of day rolls over into days first: at most a few 10^12 seconds.
+    const std::int64_t seconds = static_cast<std::int64_t>(hour) * 3600 +
+                                 static_cast<std::int64_t>(minute) * 60 + static_cast<std::int64_t>(second);
+    const std::int64_t secondsPerDay = TICKS_PER_DAY / TICKS_PER_SECOND;
+    std::int64_t dayCarry = seconds / secondsPerDay;
+    std::int64_t secondOfDay = seconds % secondsPerDay;
+    if (secondOfDay < 0) {
+        secondOfDay += secondsPerDay;
+        dayCarry -= 1;
     }
+    const std::int64_t days = DaysFromCivil(y, m, 1) + DAYS_FROM_YEAR_1_TO_1970 +
+                              (static_cast<std::int64_t>(day) - 1) + dayCarry;
+    if (days < 0)
+        ticks = 0;
+    else if (days > MAX_TICKS / TICKS_PER_DAY)
+        ticks = MAX_TICKS;
+    else
+        ticks = Clamp(days * TICKS_PER_DAY + secondOfDay * TICKS_PER_SECOND);
 }
 
 DateTime DateTime::UtcNow() {
     const ClockState& clock = Clock();
     if (clock.fixed) return DateTime(clock.utcTicks, DateTimeKind::Utc);
+    if (clock.game) {
+        const double elapsed = (Time::unscaledTime() - clock.gameStartTime) * TICKS_PER_SECOND;
+        return DateTime(clock.gameStartUtcTicks, DateTimeKind::Utc).AddTicks(std::llround(elapsed));
+    }
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TICKS_PER_SECOND>>;
     auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return DateTime(UNIX_EPOCH_TICKS + sinceEpoch.count(), DateTimeKind::Utc);
@@ -247,3 +263,37 @@ void DateTime::AdvanceClockForTests(std::int64_t delta) {
 }
 
 void DateTime::ResetClock() { Clock() = ClockState{}; }
+
+void DateTime::StartGameClock(DateTime localStart) {
+    const DateTime utc = localStart.WithKind(DateTimeKind::Local).ToUniversalTime();
+    ClockState& clock = Clock();
+    clock.fixed = false;
+    clock.game = true;
+    clock.gameStartUtcTicks = utc.Ticks();
+    clock.gameStartTime = Time::unscaledTime();
+}
+
+std::optional<DateTime> DateTime::ParseLocalIso(std::string_view text) {
+    // Positions of the digits of "YYYY-MM-DDTHH:MM:SS" and of its separators.
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':')
+        return std::nullopt;
+    auto number = [&](size_t at, size_t length) -> int {
+        int value = 0;
+        for (size_t i = at; i < at + length; ++i) {
+            if (text[i] < '0' || text[i] > '9') return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int monthDays = DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
+    if (day > monthDays) return std::nullopt;
+    return DateTime(year, month, day, hour, minute, second, DateTimeKind::Local);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // A calendar date-time as 100-nanosecond ticks since 0001-01-01T00:00:00 plus a kind, with the 64-bit binary
 // form the stored records use. This is the only place that reads the system clock and the local UTC offset;
-// tests fix both with SetClockForTests.
+// tests fix both with SetClockForTests, and the game clock (StartGameClock) replaces the system clock with a
+// chosen start that advances with the frames.
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -91,6 +92,14 @@ class DateTime {
     static void SetClockForTests(std::int64_t utcTicks, int utcOffsetSeconds = 0);
     static void AdvanceClockForTests(std::int64_t ticks);
     static void ResetClock();
+
+    // From now on "now" is `localStart` (a local wall-clock time, converted with the zone's offset at that
+    // time) plus the unscaled game time elapsed since this call: the clock advances with the frames only.
+    // The UTC offset still comes from the system's zone (TZ).
+    static void StartGameClock(DateTime localStart);
+    // "YYYY-MM-DDTHH:MM:SS" exactly, every field in its calendar range (February 29 only in leap years); the
+    // result is a local time. None otherwise.
+    static std::optional<DateTime> ParseLocalIso(std::string_view text);
 
   private:
     std::int64_t ticks = 0;

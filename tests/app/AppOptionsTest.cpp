@@ -26,6 +26,11 @@ TEST(AppOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.inputFile, "in.txt");
     EXPECT_EQ(o.reportPath, "r.json");
+    EXPECT_FALSE(o.now.has_value());
+    OptionsResult now = ParseAppOptions({"--now", "2026-12-24T09:30:00"});
+    ASSERT_TRUE(now.ok()) << now.error;
+    ASSERT_TRUE(now.options.now.has_value());
+    EXPECT_EQ(*now.options.now, DateTime(2026, 12, 24, 9, 30, 0));
     EXPECT_FALSE(o.help);
 
     OptionsResult none = ParseAppOptions({});
@@ -63,6 +68,8 @@ TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--report"}, "--report needs a value"},
+        {{"--now", "2026-12-24"}, "--now needs a local date and time YYYY-MM-DDTHH:MM:SS"},
+        {{"--now", "2026-02-30T10:00:00"}, "(got \"2026-02-30T10:00:00\")"},
     };
     for (const Case& c : cases) {
         OptionsResult r = ParseAppOptions(c.args);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -84,6 +85,18 @@ TEST_F(DateTimeTest, OutOfRangeFieldsRollOverAndClamp) {
     EXPECT_EQ(DateTime(10000, 1, 1).Ticks(), DateTime::MAX_TICKS);
     EXPECT_EQ(DateTime(2019, 1, 2147483647).Ticks(), DateTime::MAX_TICKS);
     EXPECT_EQ(DateTime(-5).Ticks(), 0);
+}
+
+// Fields at the ends of int, alone or cancelling each other, roll over or clamp without overflowing.
+TEST_F(DateTimeTest, ExtremeFieldsClampWithoutOverflow) {
+    constexpr int MAX = INT32_MAX, MIN = INT32_MIN;
+    EXPECT_EQ(DateTime(2019, 1, 1 - 89'478'485, MAX), DateTime(2019, 1, 1, 7));  // MAX h = 89478485 d 7 h
+    EXPECT_EQ(DateTime(2019, 1, 1 + 1'491'309, 0, MIN), DateTime(2019, 1, 1, 21, 52));
+    EXPECT_EQ(DateTime(2019, MIN, 1).Ticks(), 0);
+    EXPECT_EQ(DateTime(2019, 1, MIN).Ticks(), 0);
+    EXPECT_EQ(DateTime(MIN, MIN, MIN, MIN, MIN, MIN).Ticks(), 0);
+    EXPECT_EQ(DateTime(MAX, MAX, MAX, MAX, MAX, MAX).Ticks(), DateTime::MAX_TICKS);
+    EXPECT_EQ(DateTime(2019, MAX, 1).Ticks(), DateTime::MAX_TICKS);
 }
 
 TEST_F(DateTimeTest, DateKeepsTheKindAndDropsTheTime) {
@@ -250,4 +263,32 @@ TEST_F(DateTimeTest, RealClockIsNearTheSystemClock) {
     EXPECT_EQ(now.Kind(), DateTimeKind::Utc);
     EXPECT_GE(now.Ticks(), before);
     EXPECT_LT(now.Ticks(), before + 60 * DateTime::TICKS_PER_SECOND);
+}
+
+TEST_F(DateTimeTest, GameClockStartsAtTheGivenLocalTimeAndAdvancesWithTheFrames) {
+    ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    Time::Reset();
+    Time::SetFixedStep(0.5f);
+    Time::BeginFrame(0);  // time already run before the clock starts does not count
+    DateTime::StartGameClock(DateTime(2026, 12, 31, 23, 59, 0, DateTimeKind::Local));
+    EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 12, 31, 22, 59, 0)) << "the zone's offset, from TZ";
+    EXPECT_EQ(DateTime::Now(), DateTime(2026, 12, 31, 23, 59, 0));
+    for (int i = 0; i < 120; ++i) Time::BeginFrame(5.0f);  // the measured time plays no part
+    EXPECT_EQ(DateTime::Now(), DateTime(2027, 1, 1, 0, 0, 0)) << "120 frames of 0.5 s";
+    EXPECT_EQ(DateTime::Today(), DateTime(2027, 1, 1));
+    EXPECT_EQ(DateTime::Today().DayOfYear(), 1);
+    Time::Reset();
+}
+
+TEST_F(DateTimeTest, LocalIsoTextIsReadStrictly) {
+    std::optional<DateTime> good = DateTime::ParseLocalIso("2024-02-29T23:05:09");
+    ASSERT_TRUE(good.has_value());
+    EXPECT_EQ(*good, DateTime(2024, 2, 29, 23, 5, 9));
+    EXPECT_EQ(good->Kind(), DateTimeKind::Local);
+    for (const char* bad : {"", "2024-02-29", "2024-02-29 23:05:09", "2023-02-29T00:00:00", "1900-02-29T00:00:00",
+                            "2024-13-01T00:00:00", "2024-00-10T00:00:00", "2024-04-31T00:00:00",
+                            "2024-01-01T24:00:00", "2024-01-01T00:60:00", "2024-01-01T00:00:60",
+                            "0000-01-01T00:00:00", "2024-1-01T00:00:000", "2024-01-01T00:00:0x",
+                            "+024-01-01T00:00:00", "2024-01-01T00:00:00Z"})
+        EXPECT_FALSE(DateTime::ParseLocalIso(bad).has_value()) << '"' << bad << '"';
 }
