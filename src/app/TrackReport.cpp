@@ -6,6 +6,7 @@
 #include "core/Controller.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "hazards/HazardReport.h"
 #include "track/GameTiles.h"
 #include "track/TileProp.h"
 
@@ -35,7 +36,8 @@ std::string TrackReport::StripJson(const Controller& gc) {
             out += ",\"startsAt\":" + Number(t->StartsAtDistance);
             out += ",\"height\":" + Number(t->TileHeight);
             out += ",\"start\":\"" + std::string(PathConnectionName(t->startConnection)) + "\"";
-            out += ",\"end\":\"" + std::string(PathConnectionName(t->endConnection)) + "\"}";
+            out += ",\"end\":\"" + std::string(PathConnectionName(t->endConnection)) + "\"";
+            out += ",\"hazards\":" + HazardReport::Json(*t->gameObject()) + "}";
         }
     }
     return out + "]";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "core/Controller.h"
@@ -147,6 +148,12 @@ TEST(PassabilityTest, EveryHazardTileHasASafePassageAtTopSpeedWithAndWithoutHast
         for (std::uint64_t seed :
              random ? std::vector<std::uint64_t>{1, 2, 3} : std::vector<std::uint64_t>{1}) {
             const TileFutures f = Futures(t, seed, window + budget);
+            // Every hazard tile reaches its line somewhere, sometime: otherwise its hazards are scenery (or
+            // the sampling misses them).
+            bool touches = !f.rockets.empty();
+            for (int s = 0; s < f.base.steps() && !touches; ++s)
+                for (int c = 0; c < f.base.cells() && !touches; ++c) touches = f.base.Get(s, c);
+            if (!touches) failures << t.tile << ": no hazard ever reaches the line\n";
             for (float speed : {TOP_SPEED, TOP_SPEED * HASTE}) {
                 PassageQuery q;
                 q.base = &f.base;
@@ -167,4 +174,49 @@ TEST(PassabilityTest, EveryHazardTileHasASafePassageAtTopSpeedWithAndWithoutHast
         }
     }
     EXPECT_EQ(failures.str(), "");
+}
+
+TEST(SafePassageTest, TheSearchWaitsForAGapMovesAtFullSpeedAndFindsNoneThroughAWall) {
+    struct Case {
+        const char* name;
+        int wallFrom, wallTo;  // frames during which cell 20 is harmful (to exclusive; -1: never)
+        std::optional<int> arrival;
+    };
+    // 60 cells at 2 a frame: 30 frames from base to top when nothing is in the way (the top is cell 59).
+    const Case cases[] = {
+        {"clear", -1, -1, 30},
+        {"wall for ever", 0, 1000, std::nullopt},
+        {"wall for the first second", 0, 60, 60 + 20},  // wait below it, then 40 cells to go
+        {"wall later", 40, 1000, 30},                   // past it before it comes
+    };
+    for (const Case& c : cases) {
+        HarmGrid grid(200, 60);
+        for (int s = std::max(0, c.wallFrom); s < c.wallTo && s < 200; ++s) grid.Set(s, 20);
+        PassageQuery q;
+        q.base = &grid;
+        q.cellsPerStep = 2;
+        std::optional<Passage> p = FindSafePassage(q);
+        ASSERT_EQ(p.has_value(), c.arrival.has_value()) << c.name;
+        if (p) EXPECT_NEAR(p->arrivalStep, *c.arrival, 1) << c.name;
+    }
+}
+
+TEST(SafePassageTest, ARocketLaunchedWhenThePlayerReachesItsTriggerIsWaitedOut) {
+    HarmGrid base(300, 60);
+    PassageQuery q;
+    q.base = &base;
+    q.cellsPerStep = 2;
+    RocketLayer rocket;
+    rocket.triggerCell = 10;
+    rocket.harm = HarmGrid(300, 60);
+    // From its launch the rocket sweeps cells 30 to 40 for one second.
+    for (int s = 0; s < 60; ++s)
+        for (int c = 30; c <= 40; ++c) rocket.harm.Set(s, c);
+    q.rockets.push_back(rocket);
+    std::optional<Passage> p = FindSafePassage(q);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->launchSteps.size(), 1u);
+    EXPECT_GE(p->arrivalStep, p->launchSteps[0] + 60) << "it waited for the rocket to pass";
+    for (int c = 0; c < 60; ++c) base.Set(0, c);
+    EXPECT_FALSE(FindSafePassage(q)) << "a harmful base as the player arrives";
 }
