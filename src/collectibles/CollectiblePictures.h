@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/Texture.h"
-#include "progression/PowerUpIcons.h"
+#include "collectibles/PowerUps.h"
 
 class CollectiblePictures {
   public:
