@@ -91,7 +91,8 @@ void CollectibleTemplates::Register(Scene& scene) {
     RegisterItem(scene, Tags::SILVER_COIN, CollectiblePictures::CoinSprite(Coin::SILVER));
     RegisterItem(scene, Tags::BRONZE_COIN, CollectiblePictures::CoinSprite(Coin::BRONZE));
     RegisterItem(scene, Tags::GEM, CollectiblePictures::GemSprite());
-    for (const PowerUp& p : PowerUps::All()) RegisterItem(scene, p.tag, CollectiblePictures::PowerUpSprite(p.kind));
+    for (const PowerUp& p : PowerUps::All())
+        RegisterItem(scene, p.tag, CollectiblePictures::PowerUpSprite(p.kind));
     RegisterLetter(scene, Tags::CHAR);
     RegisterLetter(scene, Tags::PROG_CHAR);
 }

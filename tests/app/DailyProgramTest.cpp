@@ -79,7 +79,8 @@ class DailyProgramTest : public ::testing::Test {
 
 TEST_F(DailyProgramTest, TheStreakIsKeptTheNextDayAndBrokenAfterAMissedDay) {
     // Completed on 10 March (streak day 2), the word of 10 March.
-    StoreRecord("{\"CST\":\"" + Date(2026, 3, 10) + "\",\"CET\":\"" + Date(2026, 3, 10) + "\",\"CNC\":5,\"CD\":2}");
+    StoreRecord("{\"CST\":\"" + Date(2026, 3, 10) + "\",\"CET\":\"" + Date(2026, 3, 10) +
+                "\",\"CNC\":5,\"CD\":2}");
 
     JsonValue nextDay = Daily("2026-03-11T09:00:00");
     EXPECT_EQ(nextDay["challengeDay"].AsInt(), 2) << "completed yesterday: the streak is kept";
@@ -109,8 +110,9 @@ TEST_F(DailyProgramTest, AMalformedNowExitsWithAClearMessage) {
         std::string(HOLDLINE_BINARY) + " --headless --frames 1 --now 2026-13-01T00:00:00 > " + out + " 2>&1";
     const int raw = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2);
-    EXPECT_NE(Files::ReadAllText(out).value_or("").find("--now needs a local date and time YYYY-MM-DDTHH:MM:SS"),
-              std::string::npos);
+    EXPECT_NE(
+        Files::ReadAllText(out).value_or("").find("--now needs a local date and time YYYY-MM-DDTHH:MM:SS"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ TEST(SlotLayoutTest, CoinsAndSpecialItemsOfEveryTileLieApartOnTheTile) {
         for (size_t i = 0; i + 1 < coins.size(); ++i)
             EXPECT_GE(Vector2::Distance(coins[i], coins[i + 1]), coinGap) << "coins at " << coins[i].y;
         for (const Vector2& s : slots)
-            for (const Vector2& c : coins) EXPECT_GE(Vector2::Distance(s, c), itemGap) << "slot " << s.y << ", coin " << c.y;
+            for (const Vector2& c : coins)
+                EXPECT_GE(Vector2::Distance(s, c), itemGap) << "slot " << s.y << ", coin " << c.y;
     }
 }
 
