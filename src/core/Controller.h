@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/SingleInstance.h"
 
 class AudioController;
 class Cache;
@@ -29,8 +30,8 @@ class SocialCache;
 
 class Controller : public Component, public PlayerMotion {
   public:
-    // The controller created last that still exists; nullptr before that and after its destruction.
-    static Controller* c;
+    // The one run controller: set when it wakes, cleared when it is destroyed (engine/SingleInstance.h).
+    static SingleInstance<Controller> c;
 
     static constexpr float CONTINUE_GAME_SHIELD_AND_WINGS_TIME = 3.0f;
     static constexpr int INITIAL_TILE_COUNT = 7;

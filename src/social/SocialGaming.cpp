@@ -16,31 +16,29 @@
 #include "social/SocialServices.h"
 #include "texts/Texts.h"
 
-SocialGaming* SocialGaming::sg = nullptr;
-ChallengeManager* SocialGaming::cm = nullptr;
+SingleInstance<SocialGaming> SocialGaming::sg{"challenge-sharing component"};
+SingleInstance<ChallengeManager> SocialGaming::cm{"beaten-challenge list"};
 std::optional<std::string> SocialGaming::lastGame;
 
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset([] { SocialGaming::lastGame.reset(); });
+}  // namespace
+
 SocialGaming::SocialGaming() = default;
-SocialGaming::~SocialGaming() {
-    if (sg == this) {
-        sg = nullptr;
-        cm = nullptr;
-    }
-}
+SocialGaming::~SocialGaming() { Forget(); }
 
 void SocialGaming::Awake() {
-    if (sg && sg != this) Debug::LogError("A second challenge-sharing component replaces the first");
-    sg = this;
     ownedCm = std::make_unique<ChallengeManager>();
-    cm = ownedCm.get();
+    if (sg.Set(this)) cm.Set(ownedCm.get());
     SocialServices::invites().WhenInitialized([this] { GetChallengeLinkData(); });
 }
 
-void SocialGaming::OnDestroy() {
-    if (sg == this) {
-        sg = nullptr;
-        cm = nullptr;
-    }
+void SocialGaming::OnDestroy() { Forget(); }
+
+void SocialGaming::Forget() {
+    sg.Clear(this);
+    cm.Clear(ownedCm.get());
 }
 
 std::string SocialGaming::UserId() const { return SocialServices::invites().CurrentUserId(); }
@@ -137,7 +135,8 @@ void SocialGaming::ChallengeSent(const std::string& channelId) {
 }
 
 void SocialGaming::GGChallengeSent(const std::string& channelId) {
-    PayForSentChallenge("ChallengeGGS", "GoodGameSent", "ChallengeGGAS", "GoodGameAlreadySent", channelId, true);
+    PayForSentChallenge("ChallengeGGS", "GoodGameSent", "ChallengeGGAS", "GoodGameAlreadySent", channelId,
+                        true);
 }
 
 void SocialGaming::GetChallengeLinkData() {
@@ -152,7 +151,9 @@ void SocialGaming::GetChallengeLinkData() {
             }
             ReceiveChallenge(game->second);
         },
-        [](const std::string& error) { Debug::LogError("Failed to retrieve referral data, error: " + error); });
+        [](const std::string& error) {
+            Debug::LogError("Failed to retrieve referral data, error: " + error);
+        });
 }
 
 void SocialGaming::ReceiveChallenge(const std::string& text) {
@@ -179,7 +180,9 @@ void SocialGaming::ReceiveChallenge(const std::string& text) {
         table.Save();
     }
     Debug::Log("Challenge received from " + ChallengerName::ForDisplay(received->UserName.value_or("")) +
-               (isOwnChallenge ? " (the player's own)" : isChallengeAlreadyMastered ? " (already beaten)" : ""));
+               (isOwnChallenge               ? " (the player's own)"
+                : isChallengeAlreadyMastered ? " (already beaten)"
+                                             : ""));
     // When it arrives after the first run began, the replay starts now; before, the first run starts it.
     if (!isOwnChallenge && !isChallengeAlreadyMastered && Controller::c && Controller::c->isFirstGameStarted)
         Controller::c->StartChallengeGame(received);

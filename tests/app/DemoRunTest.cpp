@@ -13,6 +13,7 @@
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 
 namespace {
@@ -26,12 +27,7 @@ class DemoRunTest : public ::testing::Test {
     }
     void TearDown() override {
         std::filesystem::remove_all(dir);
-        Time::Reset();
-        Input::Reset();
-        Random::Reset();
-        Screen::Reset();
-        Files::Reset();
-        Application::Reset();
+        ResetGlobals();
     }
     std::filesystem::path dir;
 };
