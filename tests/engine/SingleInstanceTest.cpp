@@ -1,5 +1,3 @@
-#include "engine/SingleInstance.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 
 namespace {
 
