@@ -7,6 +7,7 @@
 #include "audio/AudioController.h"
 #include "collectibles/CollectibleUIController.h"
 #include "collectibles/HasteCollectibleProgressController.h"
+#include "collectibles/PowerUps.h"
 #include "collectibles/SnailCollectibleProgressController.h"
 #include "core/Cache.h"
 #include "core/ChallengeGameManager.h"
@@ -200,26 +201,10 @@ void Controller::GenericItemCollected(const std::string& tag) {
         if (gm) gm->GemPickedUp();
     } else if (tag == Tags::GOLD_COIN || tag == Tags::SILVER_COIN || tag == Tags::BRONZE_COIN) {
         if (gm) gm->CoinPickedUp(tag);
-    } else if (tag == Tags::SHIELD) {
-        te.ShieldCollected();
-        if (audio) audio->PlayShieldCollected();
-        if (ui) ui->ActivateShield(-1);
-    } else if (tag == Tags::WINGS) {
-        te.WingsCollected();
-        if (audio) audio->PlayWingsCollected();
-        if (ui) ui->ActivateWings(-1);
-    } else if (tag == Tags::HASTE) {
-        te.HasteCollected();
-        if (audio) audio->PlayHasteCollected();
-        if (ui) ui->ActivateHaste(-1);
-    } else if (tag == Tags::SNAIL) {
-        te.SnailCollected();
-        if (audio) audio->PlaySnailCollected();
-        if (ui) ui->ActivateSnail(-1);
-    } else if (tag == Tags::SCORE_X2) {
-        te.ScoreDoublerCollected();
-        if (audio) audio->PlayScoreX2Collected();
-        if (ui) ui->ActivateScore(-1);
+    } else if (const PowerUp* powerUp = ::PowerUps::WithTag(tag)) {
+        te.PowerUpCollected(powerUp->kind);
+        if (audio) powerUp->playCollected(*audio);
+        if (ui) ui->Activate(powerUp->kind, -1);
     }
 }
 
