@@ -139,7 +139,8 @@ void SocialGaming::ChallengeSent(const std::string& channelId) {
 }
 
 void SocialGaming::GGChallengeSent(const std::string& channelId) {
-    PayForSentChallenge("ChallengeGGS", "GoodGameSent", "ChallengeGGAS", "GoodGameAlreadySent", channelId, true);
+    PayForSentChallenge("ChallengeGGS", "GoodGameSent", "ChallengeGGAS", "GoodGameAlreadySent", channelId,
+                        true);
 }
 
 void SocialGaming::GetChallengeLinkData() {
@@ -154,7 +155,9 @@ void SocialGaming::GetChallengeLinkData() {
             }
             ReceiveChallenge(game->second);
         },
-        [](const std::string& error) { Debug::LogError("Failed to retrieve referral data, error: " + error); });
+        [](const std::string& error) {
+            Debug::LogError("Failed to retrieve referral data, error: " + error);
+        });
 }
 
 void SocialGaming::ReceiveChallenge(const std::string& text) {
@@ -181,7 +184,9 @@ void SocialGaming::ReceiveChallenge(const std::string& text) {
         table.Save();
     }
     Debug::Log("Challenge received from " + ChallengerName::ForDisplay(received->UserName.value_or("")) +
-               (isOwnChallenge ? " (the player's own)" : isChallengeAlreadyMastered ? " (already beaten)" : ""));
+               (isOwnChallenge               ? " (the player's own)"
+                : isChallengeAlreadyMastered ? " (already beaten)"
+                                             : ""));
     // When it arrives after the first run began, the replay starts now; before, the first run starts it.
     if (!isOwnChallenge && !isChallengeAlreadyMastered && Controller::c && Controller::c->isFirstGameStarted)
         Controller::c->StartChallengeGame(received);

@@ -29,7 +29,9 @@ GamesService& SocialServices::games() {
     return *S().games;
 }
 
-void SocialServices::SetInvites(std::unique_ptr<InviteLinkService> service) { S().invites = std::move(service); }
+void SocialServices::SetInvites(std::unique_ptr<InviteLinkService> service) {
+    S().invites = std::move(service);
+}
 void SocialServices::SetGames(std::unique_ptr<GamesService> service) { S().games = std::move(service); }
 
 void SocialServices::Reset() {

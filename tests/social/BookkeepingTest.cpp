@@ -58,7 +58,8 @@ TEST_F(BookkeepingTest, TheBeatenListRoundTripsAndKeepsDuplicates) {
     ChallengeManager reloaded;
     EXPECT_EQ(reloaded.masteredChallenges(), (std::vector<std::string>{a, b, a}));
     EXPECT_TRUE(reloaded.IsChallengeAlreadyMastered(a));
-    EXPECT_FALSE(reloaded.IsChallengeAlreadyMastered("C9F2D4E6-8A1B-4E3F-9D2C-6B5A4F3E2D1C")) << "case counts";
+    EXPECT_FALSE(reloaded.IsChallengeAlreadyMastered("C9F2D4E6-8A1B-4E3F-9D2C-6B5A4F3E2D1C"))
+        << "case counts";
 
     Debug::Reset();
     Debug::Capture();
@@ -104,15 +105,16 @@ TEST_F(BookkeepingTest, TheChallengeButtonWaitsMoreThan20SecondsAndNeedsMoreThan
         float distance;
         bool offered;
     } steps[] = {
-        {0, 60, true},      // the first question of the app's life finds the wait over
-        {10, 60, false},    // two ends of runs within 20 s: the second gets no button
-        {10, 60, false},    // exactly 20 s after the last offer: still waiting
-        {0.1, 50, false},   // the wait is over, but 50.0 is not more than 50 ...
-        {20.1, 51, true},   // ... and it restarted the wait all the same
+        {0, 60, true},     // the first question of the app's life finds the wait over
+        {10, 60, false},   // two ends of runs within 20 s: the second gets no button
+        {10, 60, false},   // exactly 20 s after the last offer: still waiting
+        {0.1, 50, false},  // the wait is over, but 50.0 is not more than 50 ...
+        {20.1, 51, true},  // ... and it restarted the wait all the same
         {25, 10, false},
     };
     for (const auto& s : steps) {
-        DateTime::AdvanceClockForTests(static_cast<std::int64_t>(s.afterSeconds * DateTime::TICKS_PER_SECOND));
+        DateTime::AdvanceClockForTests(
+            static_cast<std::int64_t>(s.afterSeconds * DateTime::TICKS_PER_SECOND));
         EXPECT_EQ(cdm.ShouldShowChallengeButton(s.distance), s.offered)
             << "after " << s.afterSeconds << " s at distance " << s.distance;
         EXPECT_FALSE(cdm.ShouldShowGreatGameChallengeDialog());
@@ -126,10 +128,10 @@ TEST_F(BookkeepingTest, AGeneratedNicknameTakesDigitsUpTo12Characters) {
         const char* base;
         const char* name;
     } cases[] = {
-        {"Alice", "Alice_01"},         // 5 letters: the underscore and two digits
-        {"Christophe", "Christophe_2"},  // 10 letters: one digit
+        {"Alice", "Alice_01"},            // 5 letters: the underscore and two digits
+        {"Christophe", "Christophe_2"},   // 10 letters: one digit
         {"Maximiliane", "Maximiliane_"},  // 11 letters: none
-        {"  Bob \r", "Bob_34"},         // trimmed first
+        {"  Bob \r", "Bob_34"},           // trimmed first
     };
     for (const auto& c : cases) EXPECT_EQ(Nickname::MakeName(c.base, digits), c.name);
 }
@@ -161,7 +163,8 @@ TEST_F(BookkeepingTest, ANamesResourceWithOneNameFallsBackInsteadOfFailing) {
 TEST_F(BookkeepingTest, TheLocalUserIdIsMadeOnceAndSurvivesADamagedFile) {
     const std::string first = LocalInviteLinkService(folder, std::nullopt).CurrentUserId();
     EXPECT_TRUE(Uuid::IsWellFormed(first));
-    EXPECT_EQ(LocalInviteLinkService(folder, std::nullopt).CurrentUserId(), first) << "kept in the data folder";
+    EXPECT_EQ(LocalInviteLinkService(folder, std::nullopt).CurrentUserId(), first)
+        << "kept in the data folder";
 
     Files::WriteAllText(folder / LocalInviteLinkService::FILE_NAME, "{\"id\":\"not-a-uuid\"");
     const std::string second = LocalInviteLinkService(folder, std::nullopt).CurrentUserId();
