@@ -212,7 +212,8 @@ namespace {
 
 TEST_F(BookkeepingTest, TheScreenListsTheTopRowsAndAlwaysThePlayersBest) {
     LeaderboardTable table = LeaderboardTable::Load(folder);
-    for (int i = 0; i < 6; ++i) table.AddFriendScore(100 + i, "Friend " + std::to_string(i), "f" + std::to_string(i));
+    for (int i = 0; i < 6; ++i)
+        table.AddFriendScore(100 + i, "Friend " + std::to_string(i), "f" + std::to_string(i));
     table.AddOwnScore(50, "Me", "me");
     table.AddOwnScore(20, "Me", "me");
     table.AddFriendScore(70, "<b>Very long name with markup</b>", "long");
@@ -244,7 +245,9 @@ TEST(ChallengerNameTest, ALabelGetsAShortPrintableName) {
         {"Ann", "Ann"},
         {"  Ann\t", "Ann"},
         {"A\x07n\x1Bn\x7F", "Ann"},
-        {"\xE2\x80\xAE" "nnA", "nnA"},  // a right-to-left override
+        {"\xE2\x80\xAE"
+         "nnA",
+         "nnA"},  // a right-to-left override
         {"Ann\xC3\x28", "Ann\xEF\xBF\xBD("},
         {"12345678901234567890", "12345678901234567890"},
         {"123456789012345678901", "1234567890123456789\xE2\x80\xA6"},
@@ -254,7 +257,8 @@ TEST(ChallengerNameTest, ALabelGetsAShortPrintableName) {
 }
 
 TEST(ChallengerNameTest, AReceivedNameWithControlsOrBrokenBytesIsRefused) {
-    for (const char* bad : {"A\nB", "A\x01", "\xC2\x85", "\xFF", "\xC3"}) EXPECT_TRUE(ChallengerName::Problem(bad)) << bad;
+    for (const char* bad : {"A\nB", "A\x01", "\xC2\x85", "\xFF", "\xC3"})
+        EXPECT_TRUE(ChallengerName::Problem(bad)) << bad;
     for (const char* good : {"", "Ann", "<script>", "J\xC3\xBCrgen", "\xE2\x80\xAE"})
         EXPECT_FALSE(ChallengerName::Problem(good)) << good;
 }

@@ -62,11 +62,8 @@ TEST_F(NicknamePanelTest, KeepsTrimmedNamesOfTwoCharactersOrMore) {
         const char* typed;
         std::string kept;  // "" : the name from before editing
     } cases[] = {
-        {"  Zoe  ", "Zoe"},
-        {"Al", "Al"},
-        {"Q", ""},        // a one-letter edit is kept out
-        {"   ", ""},
-        {" x ", ""},
+        {"  Zoe  ", "Zoe"}, {"Al", "Al"}, {"Q", ""},  // a one-letter edit is kept out
+        {"   ", ""},        {" x ", ""},
     };
     for (const auto& c : cases) {
         const std::string previous = gc.nickname->name();
