@@ -108,7 +108,8 @@ void GameManager::PrepareChallenge() {
     gc->socialCache->Score = GetScore();
     gc->socialCache->Distance = gc->GetDistance();
     // Stamps time and game id and keeps the text as the last game, ready to send.
-    if (SocialGaming::sg && SocialGaming::sg->socialCache() == gc->socialCache.get()) SocialGaming::sg->GameOver();
+    if (SocialGaming::sg && SocialGaming::sg->socialCache() == gc->socialCache.get())
+        SocialGaming::sg->GameOver();
 }
 
 void GameManager::ShowModeObjects() {

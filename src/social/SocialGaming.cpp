@@ -58,7 +58,7 @@ void SocialGaming::GameOver() {
     if (!sc) return;
     sc->gameFinishedTime = DateTime::Now();
     sc->GameId = Uuid::NewV4();
-    ToJSON();
+    finishedGame = ToJSON();
 }
 
 std::string SocialGaming::ToJSON() {
@@ -67,7 +67,9 @@ std::string SocialGaming::ToJSON() {
     return *lastGame;
 }
 
-std::string SocialGaming::LastLink() const { return lastGame ? ChallengeLink::Compose(*lastGame) : ""; }
+std::string SocialGaming::LastLink() const {
+    return finishedGame ? ChallengeLink::Compose(*finishedGame) : "";
+}
 
 bool SocialGaming::ShouldShowChallengeButton() {
     if (!SocialServices::invites().IsInitialized()) return false;

@@ -43,7 +43,7 @@ class SocialGaming : public Component {
     // Stamps the finish time and a new game id and keeps the text as lastGame.
     void GameOver();
     std::string ToJSON();
-    // The link that sends lastGame, or "" before there is one.
+    // The link of the latest finished run, as it would be sent; "" before a run has finished.
     std::string LastLink() const;
 
     bool ShouldShowChallengeButton();
@@ -77,4 +77,5 @@ class SocialGaming : public Component {
     std::unique_ptr<ChallengeManager> ownedCm;
     std::shared_ptr<SocialCache> received;
     bool isChallengeAlreadyMastered = false;
+    std::optional<std::string> finishedGame;  // the text of the latest finished run
 };
