@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "social/Base64Url.h"
@@ -32,13 +33,7 @@ std::string Text(const JsonValue& v) {
 
 class ChallengeProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("holdline-link-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "script.txt") << SCRIPT;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { std::ofstream(dir / "script.txt") << SCRIPT; }
 
     static int Run(const std::string& command) {
         const int raw = std::system((command + " > /dev/null 2>&1").c_str());
@@ -98,7 +93,8 @@ class ChallengeProgramTest : public ::testing::Test {
     static constexpr int FRAMES = 400;
     // Press the character where a new run puts it and hold still until the line bends away.
     static constexpr const char* SCRIPT = "5 down 270 732\n";
-    std::filesystem::path dir;
+    TempFolder folder{"holdline-link"};
+    const std::filesystem::path& dir = folder.path();
 };
 
 TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsOwnAtHome) {
