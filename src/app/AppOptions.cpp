@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "social/ChallengeLink.h"
+
 namespace {
 
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
@@ -38,11 +40,15 @@ std::string AppUsage() {
            "  --seed N           seed of the shared random generator (0 ... 2^64-1)\n"
            "  --data-dir DIR     folder for the settings and records (default: the per-user preference "
            "folder)\n"
+           "  --content-dir DIR  the game's content folder (default: $HOLDLINE_CONTENT_DIR, else content/\n"
+           "                     beside the program or in ../share/holdline/ from it)\n"
            "  --size WxH         window size in pixels (default 540x960; 64 to 8192 each)\n"
            "  --lang en|de       language of the texts (default: the device's language)\n"
            "  --screenshot PATH  write the last frame as a PNG\n"
            "  --input FILE       play an input script (see README)\n"
            "  --report PATH      write a JSON report of the run at exit\n"
+           "  --link URL         start with a challenge link (holdline://challenge?game=...); the link\n"
+           "                     may also be given alone, without --link\n"
            "  --now YYYY-MM-DDTHH:MM:SS  the local date and time the game starts at; the clock then\n"
            "                     advances with the frames (default: the system clock)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
@@ -87,6 +93,12 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
              o.dataDir = v;
              return std::string();
          }},
+        {"--content-dir",
+         [&](const std::string& v) {
+             if (v.empty()) return std::string("--content-dir needs a folder");
+             o.contentDir = v;
+             return std::string();
+         }},
         {"--size",
          [&](const std::string& v) {
              size_t x = v.find('x');
@@ -115,6 +127,11 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              if (v.empty()) return std::string("--input needs a file name");
              o.inputFile = v;
+             return std::string();
+         }},
+        {"--link",
+         [&](const std::string& v) {
+             o.link = v;
              return std::string();
          }},
         {"--now",
@@ -146,6 +163,10 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             (name == "--headless" ? o.headless : name == "--demo" ? o.demo : o.help) = true;
+            continue;
+        }
+        if (ChallengeLink::LooksLikeLink(args[i])) {
+            o.link = args[i];
             continue;
         }
         auto it = withValue.find(name);

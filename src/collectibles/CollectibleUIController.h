@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "collectibles/PowerUps.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/SingleInstance.h"
 
 class CollectibleProgressController;
 class HasteCollectibleProgressController;
@@ -21,8 +23,8 @@ struct ActivePowerUp {
 
 class CollectibleUIController : public Component {
   public:
-    // The panel created last that still exists; nullptr before that and after its destruction.
-    static CollectibleUIController* c;
+    // The one power-up panel: set when it wakes, cleared when it is destroyed (engine/SingleInstance.h).
+    static SingleInstance<CollectibleUIController> c;
 
     // The five items; children of the panel, so that their local positions place them in the column.
     CollectibleProgressController* shield = nullptr;
@@ -39,11 +41,14 @@ class CollectibleUIController : public Component {
     std::vector<CollectibleProgressController*> visible;  // shown items, in order of first activation
 
     // A negative time stands for the full duration of the player's upgrade level.
-    void ActivateShield(float time);
-    void ActivateWings(float time);
-    void ActivateHaste(float time);
-    void ActivateScore(float time);
-    void ActivateSnail(float time);
+    void Activate(PowerUpKind kind, float time);
+    void ActivateShield(float time) { Activate(PowerUpKind::SHIELD, time); }
+    void ActivateWings(float time) { Activate(PowerUpKind::WINGS, time); }
+    void ActivateHaste(float time) { Activate(PowerUpKind::HASTE, time); }
+    void ActivateScore(float time) { Activate(PowerUpKind::SCORE_X2, time); }
+    void ActivateSnail(float time) { Activate(PowerUpKind::SNAIL, time); }
+    // The power-up's item, nullptr when the panel has none.
+    CollectibleProgressController* Item(PowerUpKind kind) const { return PowerUps::Of(kind).item(*this); }
     // Starts or restarts one item; an item that is still shown keeps its place in the column.
     void ActivateItem(CollectibleProgressController* cpc, float time, float duration);
 
@@ -63,9 +68,6 @@ class CollectibleUIController : public Component {
     void Update() override;
 
   private:
-    // Applies the negative-time rule with the full duration D, then starts the item with D as its length.
-    void Activate(CollectibleProgressController* cpc, float time, int fullSeconds);
     void LayOut();
     const UpgradesManager* Upgrades() const;
-    std::array<CollectibleProgressController*, 5> Items() const;
 };

@@ -1,17 +1,17 @@
 #include "core/Cache.h"
 
+#include "collectibles/PowerUps.h"
 #include "core/Tags.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
-Cache* Cache::c = nullptr;
+SingleInstance<Cache> Cache::c{"object pool"};
 
 const std::vector<std::string>& Cache::OwnTags() {
     static const std::vector<std::string> tags = [] {
-        std::vector<std::string> t = {Tags::GEM,       Tags::GOLD_COIN, Tags::CHAR,
-                                      Tags::PROG_CHAR, Tags::SHIELD,    Tags::WINGS,
-                                      Tags::HASTE,     Tags::SNAIL,     Tags::SCORE_X2};
+        std::vector<std::string> t = {Tags::GEM, Tags::GOLD_COIN, Tags::CHAR, Tags::PROG_CHAR};
+        for (const PowerUp& p : PowerUps::All()) t.emplace_back(p.tag);
         for (const char* tile : Tags::TILE_TAGS) t.emplace_back(tile);
         return t;
     }();
@@ -19,14 +19,11 @@ const std::vector<std::string>& Cache::OwnTags() {
 }
 
 void Cache::Awake() {
-    if (c && c != this) Debug::LogError("A second object pool replaces the first");
-    c = this;
+    c.Set(this);
     for (const std::string& tag : OwnTags()) AddOriginal(tag);
 }
 
-void Cache::OnDestroy() {
-    if (c == this) c = nullptr;
-}
+void Cache::OnDestroy() { c.Clear(this); }
 
 void Cache::AddOriginal(const std::string& tag) {
     GameObject* original = scene().FindWithTag(tag);

@@ -1,7 +1,6 @@
 #include "progression/TrackingEngine.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/Debug.h"
 #include "engine/Json.h"
@@ -9,33 +8,22 @@
 #include "storage/IOUtils.h"
 #include "texts/Texts.h"
 
-TrackingEngine* TrackingEngine::tracking = nullptr;
-
-namespace {
-std::unique_ptr<TrackingEngine>& Owner() {
-    static std::unique_ptr<TrackingEngine> owner;
-    return owner;
-}
-}  // namespace
+SingleInstance<TrackingEngine> TrackingEngine::tracking{"tracking engine"};
 
 TrackingEngine& TrackingEngine::te() {
-    if (!tracking) Owner().reset(new TrackingEngine());
-    return *tracking;
+    return tracking.GetOrCreate([] { return std::unique_ptr<TrackingEngine>(new TrackingEngine()); });
 }
 
-void TrackingEngine::ResetInstance() { Owner().reset(); }
+void TrackingEngine::ResetInstance() { tracking.Reset(); }
 
 TrackingEngine::TrackingEngine() {
-    assert(tracking == nullptr);
-    tracking = this;
+    tracking.Set(this);
     periodStartedTime = DateTime::UtcNow();
     CreateTrackedItems();
     Load();
 }
 
-TrackingEngine::~TrackingEngine() {
-    if (tracking == this) tracking = nullptr;
-}
+TrackingEngine::~TrackingEngine() { tracking.Clear(this); }
 
 void TrackingEngine::CoinsCollected(int ammount) { UpdateTI(TItems::COINS, ammount); }
 void TrackingEngine::GemCollected(int ammount) { UpdateTI(TItems::GEMS, ammount); }
@@ -43,28 +31,8 @@ void TrackingEngine::CoinsSpend(int ammount) { UpdateTI(TItems::SPEND_COINS, amm
 void TrackingEngine::GemsSpend(int ammount) { UpdateTI(TItems::SPEND_GEMS, ammount); }
 void TrackingEngine::DaillyLetterCollected() { UpdateTI(TItems::DAILY_LETTER, 1); }
 
-void TrackingEngine::ShieldCollected() {
-    UpdateTI(TItems::COLLECT_SHIELD, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::WingsCollected() {
-    UpdateTI(TItems::COLLECT_WINGS, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::HasteCollected() {
-    UpdateTI(TItems::COLLECT_HASTE, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::SnailCollected() {
-    UpdateTI(TItems::COLLECT_SNAIL, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::ScoreDoublerCollected() {
-    UpdateTI(TItems::COLLECT_SCORE_DOUBLER, 1);
+void TrackingEngine::PowerUpCollected(PowerUpKind kind) {
+    UpdateTI(PowerUps::Of(kind).collected, 1);
     UpdateTI(TItems::COLLECT_POWER_UP, 1);
 }
 

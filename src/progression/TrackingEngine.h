@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "collectibles/PowerUps.h"
 #include "engine/DateTime.h"
+#include "engine/SingleInstance.h"
 #include "progression/EnumUtils.h"
 #include "progression/TItems.h"
 #include "progression/TrackItem.h"
@@ -33,11 +35,12 @@ class TrackingEngine {
     void GemsSpend(int ammount);
     void DaillyLetterCollected();
     // Each counts its own kind and COLLECT_POWER_UP.
-    void ShieldCollected();
-    void WingsCollected();
-    void HasteCollected();
-    void SnailCollected();
-    void ScoreDoublerCollected();
+    void PowerUpCollected(PowerUpKind kind);
+    void ShieldCollected() { PowerUpCollected(PowerUpKind::SHIELD); }
+    void WingsCollected() { PowerUpCollected(PowerUpKind::WINGS); }
+    void HasteCollected() { PowerUpCollected(PowerUpKind::HASTE); }
+    void SnailCollected() { PowerUpCollected(PowerUpKind::SNAIL); }
+    void ScoreDoublerCollected() { PowerUpCollected(PowerUpKind::SCORE_X2); }
     // Each counts DIE and its own crash kind.
     void CrashInLine();
     void CrashInDynTile();
@@ -95,6 +98,7 @@ class TrackingEngine {
     TrackingEngine();
     static std::size_t Index(TItems item) { return static_cast<std::size_t>(item); }
 
-    static TrackingEngine* tracking;
+    // The engine's slot, which owns it (engine/SingleInstance.h).
+    static SingleInstance<TrackingEngine> tracking;
     std::array<TrackItem, TITEMS_COUNT> trackedItems{};
 };
