@@ -197,7 +197,9 @@ TEST(SafePassageTest, TheSearchWaitsForAGapMovesAtFullSpeedAndFindsNoneThroughAW
         q.cellsPerStep = 2;
         std::optional<Passage> p = FindSafePassage(q);
         ASSERT_EQ(p.has_value(), c.arrival.has_value()) << c.name;
-        if (p) EXPECT_NEAR(p->arrivalStep, *c.arrival, 1) << c.name;
+        if (p) {
+            EXPECT_NEAR(p->arrivalStep, *c.arrival, 1) << c.name;
+        }
     }
 }
 
