@@ -1,7 +1,13 @@
 // Hazards kill through their detectors in the real player set-up: the player's centre over a solid texel of
 // a monster or obstacle ends the run, unless the shield runs; monsters go on while the finger is lifted.
+#include "audio/AudioController.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioDevice.h"
+#include "engine/AudioSource.h"
+#include "hazards/EyeOctopusAI.h"
 #include "hazards/HazardBuilder.h"
 #include "hazards/HazardReport.h"
+#include "hazards/Kamikaze.h"
 #include "hazards/MovingObject.h"
 #include "player/PlayerFixture.h"
 
@@ -61,6 +67,49 @@ TEST_F(HazardKillTest, TheReportListsEveryHazardOfTheTileWhereItIsNow) {
           R"({"kind":"trigger","x":0,"y":28})", R"({"kind":"claw","x":3,"y":21})",
           R"({"kind":"rotator","x":-2,"y":27})", R"({"kind":"obstacle","x":1,"y":31})"})
         EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
+}
+
+TEST_F(HazardKillTest, TheMonstersSoundThroughTheAudioController) {
+    SilentAudioDevice device;
+    AudioDevice::Set(&device);
+    GameObject* sound = scene.CreateObject("Audio");
+    sound->AddComponent<AudioSource>();
+    auto* audio = sound->AddComponent<AudioController>();
+    auto clip = [](const char* name) {
+        return std::make_shared<AudioClip>(name, 8000, 1, std::vector<float>(80, 0));
+    };
+    audio->fireballFired = clip("fireball");
+    audio->octopusAttack = clip("octopus");
+    audio->rocketLaunch = clip("rocket");
+    auto played = [&device](const char* name) {
+        std::vector<float> volumes;
+        for (const auto& r : device.requests())
+            if (r.clip && r.clip->name() == name) volumes.push_back(r.volume);
+        return volumes;
+    };
+
+    // The player is at y 4: a Cocodemon 3 above it fires at 0.75, three times, 0.13, 0.30 and 0.47 s in.
+    GameObject& tile =
+        Tile(R"([{"kind": "cocodemon", "points": [[3, 7]]}, {"kind": "octopus", "x": -3, "y": 12},
+                                {"kind": "kamikaze", "id": "r", "x": -3.5, "y": 20}])");
+    Frames(1);  // the first volley
+    Seconds(0.12f);
+    EXPECT_TRUE(played("fireball").empty());
+    Seconds(0.22f);
+    EXPECT_EQ(played("fireball").size(), 2u);
+    Seconds(0.2f);
+    EXPECT_EQ(played("fireball"), (std::vector<float>{0.75f, 0.75f, 0.75f}));
+
+    // The octopus 8 above is heard; moved 10 away it strikes silently.
+    tile.GetComponentInChildren<EyeOctopusAI>()->Attack();
+    EXPECT_EQ(played("octopus").size(), 1u);
+    tile.GetComponentInChildren<EyeOctopusAI>()->transform().localPosition.y = 14;
+    tile.GetComponentInChildren<EyeOctopusAI>()->Attack();
+    EXPECT_EQ(played("octopus").size(), 1u);
+
+    tile.GetComponentInChildren<Kamikaze>()->Trigger();
+    EXPECT_EQ(played("rocket").size(), 1u);
+    AudioDevice::Reset();
 }
 
 }  // namespace
