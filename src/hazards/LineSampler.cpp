@@ -47,6 +47,14 @@ HarmGrid LineSampler::Sample(Scene& scene, const GameObject& tile, const GameObj
     return grid;
 }
 
+bool LineSampler::ClearNow(const GameObject& tile, const HazardProbe& probe, float fromY, float toY) const {
+    const int from = std::max(0, static_cast<int>(std::floor(fromY / cellLength)));
+    const int to = std::min(Cells() - 1, static_cast<int>(std::ceil(toY / cellLength)));
+    for (int c = from; c <= to; ++c)
+        if (probe.IsHarmful(PointOf(tile, c))) return false;
+    return true;
+}
+
 int LineSampler::FirstCellWhere(const GameObject& tile, const std::function<bool(Vector3)>& inside) const {
     for (int c = 0; c < Cells(); ++c)
         if (inside(PointOf(tile, c))) return c;

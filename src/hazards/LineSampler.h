@@ -24,6 +24,9 @@ struct LineSampler {
     // step.
     HarmGrid Sample(Scene& scene, const GameObject& tile, const GameObject& probeRoot, int steps,
                     const std::function<void(int step)>& beforeStep = {}) const;
+    // True when no solid texel of `probe` covers the line's centre between heights `fromY` and `toY` of the
+    // tile (tile units) right now: a live look ahead for a player that decides each frame whether to go on.
+    bool ClearNow(const GameObject& tile, const class HazardProbe& probe, float fromY, float toY) const;
     // The first cell whose centre lies inside the predicate (a trigger area), or -1.
     int FirstCellWhere(const GameObject& tile, const std::function<bool(Vector3)>& inside) const;
 };
