@@ -49,6 +49,20 @@ TEST_F(HazardKillTest, AMoverKillsThePlayerItTouchesButNotThroughTheShield) {
     }
 }
 
+TEST_F(HazardKillTest, AMonsterKillsThroughItsPartsButNotThroughTheShield) {
+    for (bool shield : {false, true}) {
+        player->NewGame();
+        controller->currentState = UpdateState::GameIsRunning;
+        powerUps->NewGame();
+        if (shield) powerUps->shield->ActivateItem(5, 5);
+        // The octopus's body sits on the player (at 0, 4).
+        GameObject& tile = Tile(R"([{"kind": "octopus", "x": 0.2, "y": 4.1}])");
+        Frames(2);
+        EXPECT_EQ(player->isPlayerDeath(), !shield) << (shield ? "shield" : "no shield");
+        scene.DestroyImmediate(&tile);
+    }
+}
+
 TEST_F(HazardKillTest, TheReportListsEveryHazardOfTheTileWhereItIsNow) {
     GameObject& tile = Tile(R"([{"kind": "path", "corners": [[-2, 4], [2, 4], [2, 6]], "clueDotsDistance": 1,
                                  "movers": [{"nextPoint": 1}]},
