@@ -37,7 +37,8 @@ void ChallengeGameManager::UpdateScore(float distance) {
         isGameNotWonYet = false;
         if (AudioController* ac = Controller::c ? Controller::c->GetAudioController() : nullptr)
             ac->PlayApplause();
-        // The challenge-won item is queued in the progress drop-down here once it exists. The run goes on.
+        // The run goes on.
+        // LATER(ui): the challenge-won item is queued in the progress drop-down here.
     }
 }
 
@@ -55,7 +56,7 @@ void ChallengeGameManager::StartNewGame() { StartReplay("ChallengeGameNew", "New
 void ChallengeGameManager::PlayAgain() {
     Controller::c->DestroyGame();
     StartReplay("ChallengeGameReplay", "Replay", false);
-    // All dialogs are hidden here once the dialogs exist.
+    // LATER(ui): all dialogs are hidden here.
 }
 
 void ChallengeGameManager::GameFinished() {
@@ -64,7 +65,7 @@ void ChallengeGameManager::GameFinished() {
 }
 
 void ChallengeGameManager::OpenGameOverDialog() {
-    // The challenge-failed dialog opens here once it exists.
+    // LATER(ui): the challenge-failed dialog opens here.
     if (IsChallengeMastered()) ShowChallengeWonDialog();
 }
 

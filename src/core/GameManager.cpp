@@ -113,7 +113,7 @@ void GameManager::PrepareChallenge() {
 }
 
 void GameManager::ShowModeObjects() {
-    // The mode's HUD shows here once the HUD exists.
+    // LATER(ui): the mode's HUD shows here.
     gameObject()->SetActive(true);
-    // The main menu shows over the run here once it exists.
+    // LATER(ui): the main menu shows over the run here.
 }

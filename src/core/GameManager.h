@@ -50,13 +50,16 @@ class GameManager : public Component {
     static int RoundHalfToEven(float value);
 
   protected:
-    // The rewarded video that pays the first continue. False until rewarded video exists.
+    // The rewarded video that pays the first continue: none is offered.
+    // LATER(ads): true while the ad network has a rewarded video ready.
     virtual bool IsRewardedVideoAvailable() const { return false; }
-    // The dialogs the waiting routines open after their second. Until the dialogs exist they open nothing,
-    // so a crashed run stays crashed (the developer key R starts a new one).
+    // The dialogs the waiting routines open after their second. They open nothing, so a crashed run stays
+    // crashed (the developer key R starts a new one).
+    // LATER(ui): the continue and end-of-run dialogs of each mode open here.
     virtual void OpenContinueDialog() {}
     virtual void OpenGameOverDialog() {}
-    // Switches this mode's own object on (the HUD and the main menu are shown with it once they exist).
+    // Switches this mode's own object on.
+    // LATER(ui): the HUD and the main menu are shown with it.
     void ShowModeObjects();
 
     Routine MissionsRoutine();

@@ -40,7 +40,7 @@ void SinglePlayerGameManager::PlayAgain() {
     Controller::c->DestroyGame();
     Controller::c->NewRunRecord(level);
     StartGeneratedRun(level);
-    // All dialogs are hidden here once the dialogs exist.
+    // LATER(ui): all dialogs are hidden here.
     ResetCamera();
     TrackingEngine::te().NewSPGame();
     score = 0;

@@ -10,7 +10,7 @@ class SinglePlayerGameManager : public GameManager {
     void GameFinished() override;
 
   protected:
-    // The green continue dialog and the single-player end-of-run dialog open here once they exist.
+    // LATER(ui): the green continue dialog and the single-player end-of-run dialog open here.
     void OpenContinueDialog() override {}
     void OpenGameOverDialog() override {}
 
