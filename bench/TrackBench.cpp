@@ -9,13 +9,12 @@
 #include "AllocationCounter.h"
 #include "analytics/RecordingAnalyticsService.h"
 #include "analytics/TalvikAnalytics.h"
+#include "app/GameScene.h"
 #include "core/Controller.h"
-#include "core/GameScene.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "track/TileLibrary.h"
-
 
 namespace {
 

@@ -144,6 +144,6 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
     scene.reset();  // its audio sources stop their voices while the mixer still exists
     // Whatever the game stored in the settings store since its last flush is kept, as on a platform quit.
     if (!PlayerPrefs::Save()) status = 1;
-    platform.Shutdown();
+    platform.ShutdownForExit();
     return status;
 }

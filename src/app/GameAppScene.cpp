@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "app/GameScene.h"
+#include "app/RunReport.h"
+#include "app/TrackReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
-#include "core/GameScene.h"
-#include "core/RunReport.h"
-#include "core/TrackReport.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "player/ColorPerPixelDetection.h"

@@ -1,5 +1,7 @@
 #include "audio/GameSounds.h"
 
+#include <future>
+
 #include "audio/AudioController.h"
 #include "audio/SoundShapes.h"
 #include "engine/AudioSynth.h"
@@ -143,22 +145,31 @@ std::shared_ptr<AudioClip> Music() {
 }  // namespace
 
 GameSounds GameSounds::Synthesise() {
+    // Every clip is built from its own parameters and seeds alone, so they can be made side by side: the
+    // music (the longest) and the two halves of the effects on threads of their own, a third on this one.
     GameSounds s;
+    auto music = std::async(std::launch::async, [] { return Music(); });
+    auto first = std::async(std::launch::async, [&s] {
+        s.highScore = HighScore();
+        s.gameOver = GameOverSound();
+        s.excellent = Excellent();
+        s.applause = Applause();
+    });
+    auto second = std::async(std::launch::async, [&s] {
+        s.dcComplete = DailyComplete();
+        s.continueGame = Continue();
+        s.shield = Shield();
+        s.rocketLaunch = Rocket();
+    });
     s.buttonSound = Button();
-    s.gameOver = GameOverSound();
     s.scoreCount = ScoreCount();
-    s.excellent = Excellent();
-    s.highScore = HighScore();
     s.gemCollected = Gem();
     s.coinCollected = Coin();
-    s.continueGame = Continue();
-    s.dcComplete = DailyComplete();
-    s.shield = Shield();
     s.octopusAttack = Octopus();
-    s.rocketLaunch = Rocket();
     s.fireballFired = Fireball();
-    s.applause = Applause();
-    s.music = Music();
+    first.get();
+    second.get();
+    s.music = music.get();
     return s;
 }
 

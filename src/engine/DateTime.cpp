@@ -83,24 +83,30 @@ DateTime::DateTime(std::int64_t ticks_, DateTimeKind kind_) : ticks(Clamp(ticks_
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind_)
     : kind(kind_) {
-    std::int64_t months = static_cast<std::int64_t>(year) * 12 + (month - 1);
+    // Every step is 64-bit arithmetic on values far inside its range, whatever the int fields hold.
+    std::int64_t months = static_cast<std::int64_t>(year) * 12 + (static_cast<std::int64_t>(month) - 1);
     std::int64_t y = months >= 0 ? months / 12 : (months - 11) / 12;
     int m = static_cast<int>(months - y * 12) + 1;
     if (y < 0) y = 0;
     if (y > 10000) y = 10000;
-    const std::int64_t days = DaysFromCivil(y, m, 1) + DAYS_FROM_YEAR_1_TO_1970 + (day - 1);
-    // Check the range in floating point first: out-of-range fields could overflow 64 bits.
-    const double approx =
-        static_cast<double>(days) * TICKS_PER_DAY + static_cast<double>(hour) * TICKS_PER_HOUR +
-        static_cast<double>(minute) * TICKS_PER_MINUTE + static_cast<double>(second) * TICKS_PER_SECOND;
-    if (approx <= 0) {
-        ticks = 0;
-    } else if (approx >= static_cast<double>(MAX_TICKS)) {
-        ticks = MAX_TICKS;
-    } else {
-        ticks = Clamp(days * TICKS_PER_DAY + hour * TICKS_PER_HOUR + minute * TICKS_PER_MINUTE +
-                      second * TICKS_PER_SECOND);
+    // The time of day rolls over into days first: at most a few 10^12 seconds.
+    const std::int64_t seconds = static_cast<std::int64_t>(hour) * 3600 +
+                                 static_cast<std::int64_t>(minute) * 60 + static_cast<std::int64_t>(second);
+    const std::int64_t secondsPerDay = TICKS_PER_DAY / TICKS_PER_SECOND;
+    std::int64_t dayCarry = seconds / secondsPerDay;
+    std::int64_t secondOfDay = seconds % secondsPerDay;
+    if (secondOfDay < 0) {
+        secondOfDay += secondsPerDay;
+        dayCarry -= 1;
     }
+    const std::int64_t days = DaysFromCivil(y, m, 1) + DAYS_FROM_YEAR_1_TO_1970 +
+                              (static_cast<std::int64_t>(day) - 1) + dayCarry;
+    if (days < 0)
+        ticks = 0;
+    else if (days > MAX_TICKS / TICKS_PER_DAY)
+        ticks = MAX_TICKS;
+    else
+        ticks = Clamp(days * TICKS_PER_DAY + secondOfDay * TICKS_PER_SECOND);
 }
 
 DateTime DateTime::UtcNow() {

@@ -32,7 +32,12 @@ struct Coverage {
     float& at(int x, int y) { return value[static_cast<size_t>(y - box.y0) * box.width() + (x - box.x0)]; }
 };
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+// v in 0..1 as a byte, rounded half up: the same as lround on the product, without its library call (the
+// sum is exact in double precision, so the truncation rounds exactly).
+std::uint8_t Byte(float v) {
+    const float x = Mathf::Clamp01(v) * 255.0f;
+    return static_cast<std::uint8_t>(static_cast<double>(x) + 0.5);
+}
 
 Color32 Blend(Color32 dst, Color src, float c, RasterBlend blend) {
     const float da = dst.a / 255.0f;
@@ -56,8 +61,39 @@ Color32 Blend(Color32 dst, Color src, float c, RasterBlend blend) {
             Byte((sb * sa + db * da * keep) / outA), Byte(outA)};
 }
 
+// An Alpha8 texture is white: only the alpha of the blend is computed, with the same arithmetic as Blend.
+void CompositeAlpha(Texture& t, Coverage& cov, Color color, RasterBlend blend) {
+    auto& alphas = t.alphaData();
+    const float a = Mathf::Clamp01(color.a);
+    for (int y = cov.box.y0; y < cov.box.y1; ++y) {
+        std::uint8_t* row = &alphas[static_cast<size_t>(y) * t.width()];
+        const float* in = &cov.at(cov.box.x0, y);
+        for (int x = cov.box.x0; x < cov.box.x1; ++x, ++in) {
+            float c = *in;
+            if (c <= 0.0f) continue;
+            c = std::min(c, 1.0f);
+            std::uint8_t& texel = row[x];
+            const float da = texel / 255.0f;
+            const float sa = a * c;
+            float out;
+            if (blend == RasterBlend::Erase)
+                out = da * (1.0f - sa);
+            else if (blend == RasterBlend::Over)
+                out = sa + da * (1.0f - sa);
+            else
+                out = sa + da * (1.0f - c);
+            texel = Byte(out);
+        }
+    }
+}
+
 void Composite(Texture& t, Coverage& cov, Color color, RasterBlend blend) {
     if (cov.box.empty()) return;
+    if (t.format() == TextureFormat::Alpha8) {
+        CompositeAlpha(t, cov, color, blend);
+        t.MarkChanged();
+        return;
+    }
     auto& texels = t.data();
     for (int y = cov.box.y0; y < cov.box.y1; ++y)
         for (int x = cov.box.x0; x < cov.box.x1; ++x) {

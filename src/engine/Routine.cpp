@@ -83,7 +83,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return 0;
     RoutineId id = nextId_++;
-    entries_.push_back({owner, h, id, false});
+    entries_.push_back({owner, h, id, false, inFrame_});
     // Runs up to the first wait now; the entry is found again by id since the list may grow meanwhile.
     h.resume();
     if (h.done()) {
@@ -104,9 +104,14 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 void RoutineScheduler::StepAll(double dt) {
-    // Routines started during this step wait for the next frame.
+    // Routines started during this step, or earlier in this frame, wait for the next frame.
+    inFrame_ = false;
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (entries_[i].startedThisFrame) {
+            entries_[i].startedThisFrame = false;
+            continue;
+        }
         if (entries_[i].dead) continue;
         Routine::Handle h = entries_[i].handle;
         bool ended = Routine::Step(h, dt);

@@ -89,9 +89,13 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
 
+    // Runs the routine up to its first wait. One started during a frame (between BeginFrame and that
+    // frame's StepAll) waits from the next frame: the frame it began in is not counted again.
     RoutineId Start(Component* owner, Routine routine);
     void Stop(RoutineId id);
     void StopAll(const Component* owner);
+    // Called by the scene when a frame begins, before any component runs.
+    void BeginFrame() { inFrame_ = true; }
     void StepAll(double dt);
     void Collect();
     bool IsRunning(RoutineId id) const;
@@ -103,7 +107,9 @@ private:
         Routine::Handle handle;
         RoutineId id;
         bool dead;
+        bool startedThisFrame;
     };
     std::vector<Entry> entries_;
     RoutineId nextId_ = 1;
+    bool inFrame_ = false;
 };

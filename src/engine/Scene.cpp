@@ -166,6 +166,7 @@ size_t Scene::ObjectCount() const {
 
 void Scene::Step(float measuredSeconds) {
     Time::BeginFrame(measuredSeconds);
+    routines_.BeginFrame();
     stepping_ = true;
     // Components added during this frame start (and update) from the next one.
     const size_t count = components_.size();

@@ -88,6 +88,46 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
     }
 }
 
+// The same for an Alpha8 texture: a white texel with that alpha, drawn in the triangle's colour.
+template <bool White>
+void CoverageSpan(Color32* out, int count, const Span& s, const std::uint8_t* alphas, int w, int h,
+                  std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
+    const float last = static_cast<float>(count - 1);
+    const float u1 = s.u + s.du * last, v1 = s.v + s.dv * last;
+    const bool inside = s.u >= 0 && s.v >= 0 && u1 >= 0 && v1 >= 0 && s.u < w && u1 < w && s.v < h && v1 < h;
+    auto put = [&](Color32& o, std::uint32_t t) {
+        if (White) {
+            if (t == 0) return;
+            if (t == 255) {
+                o = {255, 255, 255, 255};
+                return;
+            }
+            Blend(o, 255, 255, 255, t);
+        } else {
+            const std::uint32_t a = Div255(t * ca);
+            if (a == 0) return;
+            Blend(o, cr, cg, cb, a);
+        }
+    };
+    if (!inside) {
+        for (int i = 0; i < count; ++i) {
+            const int tx = std::clamp(static_cast<int>(s.u + s.du * static_cast<float>(i)), 0, w - 1);
+            const int ty = std::clamp(static_cast<int>(s.v + s.dv * static_cast<float>(i)), 0, h - 1);
+            put(out[i], alphas[static_cast<size_t>(ty) * w + tx]);
+        }
+        return;
+    }
+    std::int64_t fu = static_cast<std::int64_t>(s.u * 65536.0f),
+                 fv = static_cast<std::int64_t>(s.v * 65536.0f);
+    const std::int64_t dfu = static_cast<std::int64_t>(s.du * 65536.0f),
+                       dfv = static_cast<std::int64_t>(s.dv * 65536.0f);
+    for (int i = 0; i < count; ++i, fu += dfu, fv += dfv) {
+        const int tx = std::clamp(static_cast<int>(fu >> 16), 0, w - 1);
+        const int ty = std::clamp(static_cast<int>(fv >> 16), 0, h - 1);
+        put(out[i], alphas[static_cast<size_t>(ty) * w + tx]);
+    }
+}
+
 }  // namespace
 
 void SoftwareRenderer::Begin(int width, int height, Color clear) {
@@ -163,7 +203,9 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
     if (flat && fa == 0) return;
 
     const int texW = texture ? texture->width() : 0, texH = texture ? texture->height() : 0;
-    const Color32* texels = texture ? texture->texels().data() : nullptr;
+    const bool coverage = texture && texture->format() == TextureFormat::Alpha8;
+    const Color32* texels = texture && !coverage ? texture->texels().data() : nullptr;
+    const std::uint8_t* alphas = coverage ? texture->alphas().data() : nullptr;
     const bool white = flat && fr == 255 && fg == 255 && fb == 255 && fa == 255;
     const int rowStart = std::max(0, static_cast<int>(std::ceil(p[0].y - 0.5f)));
     const int rowEnd = std::min(height_, static_cast<int>(std::ceil(p[2].y - 0.5f)));
@@ -190,10 +232,23 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
                 if (texels) {
                     const Color32 t = span.Sample(texels, texW, texH, x - x0);
                     Blend(out[x], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), Div255(t.a * ca));
+                } else if (alphas) {
+                    // A white texel times the colour is the colour itself (Div255(255 * c) == c).
+                    const int i = x - x0;
+                    const int tx = std::clamp(static_cast<int>(span.u + span.du * static_cast<float>(i)), 0, texW - 1);
+                    const int ty = std::clamp(static_cast<int>(span.v + span.dv * static_cast<float>(i)), 0, texH - 1);
+                    const std::uint32_t t = alphas[static_cast<size_t>(ty) * texW + tx];
+                    if (t) Blend(out[x], cr, cg, cb, Div255(t * ca));
                 } else if (ca) {
                     Blend(out[x], cr, cg, cb, ca);
                 }
             }
+        } else if (alphas) {
+            Span span{p[0].u + dudx * dx + dudy * dy, p[0].v + dvdx * dx + dvdy * dy, dudx, dvdx};
+            if (white)
+                CoverageSpan<true>(out + x0, x1 - x0, span, alphas, texW, texH, fr, fg, fb, fa);
+            else
+                CoverageSpan<false>(out + x0, x1 - x0, span, alphas, texW, texH, fr, fg, fb, fa);
         } else if (!texels) {
             for (int x = x0; x < x1; ++x) Blend(out[x], fr, fg, fb, fa);
         } else {

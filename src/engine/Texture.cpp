@@ -8,23 +8,40 @@ Color32 Color32::From(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-Texture::Texture(int width, int height, std::string name)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), name_(std::move(name)),
-      texels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
+Texture::Texture(int width, int height, std::string name, TextureFormat format)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), name_(std::move(name)), format_(format) {
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (format_ == TextureFormat::Alpha8)
+        alphas_.resize(count);
+    else
+        texels_.resize(count);
+}
 
 Color32 Texture::GetPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    return texels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+    if (format_ == TextureFormat::Alpha8) {
+        const std::uint8_t a = alphas_[i];
+        return a ? Color32{255, 255, 255, a} : Color32{};
+    }
+    return texels_[i];
 }
 
 void Texture::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    texels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c;
+    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+    if (format_ == TextureFormat::Alpha8)
+        alphas_[i] = c.a;
+    else
+        texels_[i] = c;
     ++version_;
 }
 
 void Texture::Fill(Color32 c) {
-    std::fill(texels_.begin(), texels_.end(), c);
+    if (format_ == TextureFormat::Alpha8)
+        std::fill(alphas_.begin(), alphas_.end(), c.a);
+    else
+        std::fill(texels_.begin(), texels_.end(), c);
     ++version_;
 }
 

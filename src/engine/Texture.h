@@ -1,5 +1,6 @@
 #pragma once
-// A picture kept on the CPU as 8-bit RGBA texels: what is drawn and what collision tests read.
+// A picture kept on the CPU: what is drawn and what collision tests read. Either 8-bit RGBA texels, or one
+// byte of coverage per texel (a white picture whose alpha is that byte: line masks, a quarter of the size).
 // Texel (0, 0) is the bottom-left corner, rows go up; the renderer flips them when it uploads.
 #include <cstdint>
 #include <memory>
@@ -15,24 +16,34 @@ struct Color32 {
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 };
 
+enum class TextureFormat {
+    Rgba32,  // straight-alpha colour
+    Alpha8,  // coverage only: reads as white with that alpha (fully transparent black where it is 0)
+};
+
 class Texture {
 public:
-    Texture(int width, int height, std::string name = "");
+    Texture(int width, int height, std::string name = "", TextureFormat format = TextureFormat::Rgba32);
 
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
+    TextureFormat format() const { return format_; }
 
-    // Out-of-range texels read as fully transparent black.
+    // Out-of-range texels read as fully transparent black. An Alpha8 texture keeps only the alpha it is set.
     Color32 GetPixel32(int x, int y) const;
     Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
     void SetPixel32(int x, int y, Color32 c);
     void SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
     void Fill(Color32 c);
 
-    // Raw texels, bottom row first. Call MarkChanged() after writing through data().
+    // Raw RGBA texels, bottom row first (empty for an Alpha8 texture). Call MarkChanged() after writing
+    // through data().
     const std::vector<Color32>& texels() const { return texels_; }
     std::vector<Color32>& data() { return texels_; }
+    // Raw coverage of an Alpha8 texture, bottom row first (empty for RGBA). MarkChanged() after writing.
+    const std::vector<std::uint8_t>& alphas() const { return alphas_; }
+    std::vector<std::uint8_t>& alphaData() { return alphas_; }
     void MarkChanged() { ++version_; }
     // Grows on every change, so a renderer knows when its uploaded copy is stale.
     std::uint64_t version() const { return version_; }
@@ -40,7 +51,9 @@ public:
 private:
     int width_, height_;
     std::string name_;
+    TextureFormat format_;
     std::vector<Color32> texels_;
+    std::vector<std::uint8_t> alphas_;
     std::uint64_t version_ = 1;
 };
 

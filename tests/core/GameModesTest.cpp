@@ -126,6 +126,28 @@ TEST_F(GameModesTest, CrashOffersTheContinueWhenTheVideoOrTheGemsCanPay) {
     }
 }
 
+// The line detector ends a run from inside a frame; its one-second wait must not count that frame twice.
+TEST_F(GameModesTest, ACrashInsideAFrameOpensTheContinueDialogExactlySixtyFramesLater) {
+    struct CrashInUpdate : Component {
+        bool armed = false;
+        void Update() override {
+            if (!armed) return;
+            armed = false;
+            Controller::c->PlayerOffLine();
+        }
+    };
+    auto* crasher = scene.CreateObject("crasher")->AddComponent<CrashInUpdate>();
+    StartFirstRun();
+    SetGems(5);
+    crasher->armed = true;
+    Frames(1);
+    ASSERT_EQ(gc.currentState, UpdateState::PlayerIsDead);
+    Frames(59);
+    EXPECT_EQ(sp->continueDialogs, 0) << "59 frames are less than a second";
+    Frames(1);
+    EXPECT_EQ(sp->continueDialogs, 1);
+}
+
 TEST_F(GameModesTest, GameOverFinishesTheRunAtOnceAndSavesTheMissionsTwoSecondsLater) {
     StartFirstRun();
     SetGems(0);

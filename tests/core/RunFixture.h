@@ -14,11 +14,11 @@
 
 #include "analytics/RecordingAnalyticsService.h"
 #include "analytics/TalvikAnalytics.h"
+#include "app/GameScene.h"
 #include "audio/AudioController.h"
 #include "collectibles/CollectibleUIController.h"
 #include "core/ChallengeGameManager.h"
 #include "core/Controller.h"
-#include "core/GameScene.h"
 #include "core/IngameStats.h"
 #include "core/SinglePlayerGameManager.h"
 #include "engine/AudioDevice.h"

@@ -87,6 +87,18 @@ TEST_F(DateTimeTest, OutOfRangeFieldsRollOverAndClamp) {
     EXPECT_EQ(DateTime(-5).Ticks(), 0);
 }
 
+// Fields at the ends of int, alone or cancelling each other, roll over or clamp without overflowing.
+TEST_F(DateTimeTest, ExtremeFieldsClampWithoutOverflow) {
+    constexpr int MAX = INT32_MAX, MIN = INT32_MIN;
+    EXPECT_EQ(DateTime(2019, 1, 1 - 89'478'485, MAX), DateTime(2019, 1, 1, 7));  // MAX h = 89478485 d 7 h
+    EXPECT_EQ(DateTime(2019, 1, 1 + 1'491'309, 0, MIN), DateTime(2019, 1, 1, 21, 52));
+    EXPECT_EQ(DateTime(2019, MIN, 1).Ticks(), 0);
+    EXPECT_EQ(DateTime(2019, 1, MIN).Ticks(), 0);
+    EXPECT_EQ(DateTime(MIN, MIN, MIN, MIN, MIN, MIN).Ticks(), 0);
+    EXPECT_EQ(DateTime(MAX, MAX, MAX, MAX, MAX, MAX).Ticks(), DateTime::MAX_TICKS);
+    EXPECT_EQ(DateTime(2019, MAX, 1).Ticks(), DateTime::MAX_TICKS);
+}
+
 TEST_F(DateTimeTest, DateKeepsTheKindAndDropsTheTime) {
     DateTime t(2019, 3, 5, 17, 45, 12, DateTimeKind::Local);
     DateTime d = t.Date();

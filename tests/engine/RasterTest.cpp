@@ -194,3 +194,32 @@ TEST(RasterTest, DrawingMarksTheTextureChangedAndClipsToIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same shapes drawn into a white RGBA texture and into an Alpha8 one: the coverage texture must hold
+// exactly the alpha the RGBA one gets, for every blend, with shapes drawn over each other.
+TEST(RasterTest, CoverageTexturesHoldExactlyTheAlphaOfAWhitePicture) {
+    const RasterBlend blends[] = {RasterBlend::Over, RasterBlend::Replace, RasterBlend::Erase};
+    for (RasterBlend second : blends) {
+        Texture rgba(40, 30), alpha(40, 30, "", TextureFormat::Alpha8);
+        for (Texture* t : {&rgba, &alpha}) {
+            Raster::FillPolygon(*t, std::vector<Vector2>{{1.3f, 2.2f}, {37.1f, 5.7f}, {20.4f, 28.9f}},
+                                Color(1, 1, 1, 0.8f), RasterBlend::Replace);
+            Raster::FillCircle(*t, {12.3f, 14.6f}, 7.7f, Color(1, 1, 1, 0.6f), second);
+            Raster::StrokePolyline(*t, std::vector<Vector2>{{0, 0}, {39, 29}}, 3.3f, Color::white(), false,
+                                   second);
+        }
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const Color32 a = alpha.GetPixel32(x, y);
+                ASSERT_EQ(a.a, rgba.GetPixel32(x, y).a) << static_cast<int>(second) << " at " << x << "," << y;
+                ASSERT_EQ(a, (a.a ? Color32{255, 255, 255, a.a} : Color32{}));
+            }
+        EXPECT_TRUE(rgba.alphas().empty());
+        EXPECT_EQ(alpha.alphas().size(), 40u * 30u);
+        EXPECT_TRUE(alpha.texels().empty());
+    }
+}
+
+}  // namespace

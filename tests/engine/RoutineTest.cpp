@@ -61,6 +61,22 @@ TEST_F(RoutineTest, ResumesAfterExactlyTheWaitedGameTime) {
     }
 }
 
+// Started by a component's update, a wait counts from the next frame, as one started between frames does.
+TEST_F(RoutineTest, AWaitStartedDuringAFrameCountsFromTheNextFrame) {
+    struct Starter : Component {
+        Host* host = nullptr;
+        bool armed = true;
+        void Update() override {
+            if (!armed) return;
+            armed = false;
+            host->StartCoroutine(host->WaitThenMark(1.0f, 3));
+        }
+    };
+    scene.CreateObject("starter")->AddComponent<Starter>()->host = host;
+    scene.Step(0);  // starts the wait
+    EXPECT_EQ(StepsUntilMarked(1), 10);
+}
+
 TEST_F(RoutineTest, ScaledTimeSlowsTheWait) {
     Time::SetTimeScale(0.5f);
     host->StartCoroutine(host->WaitThenMark(0.3f, 1));

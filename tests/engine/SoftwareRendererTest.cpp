@@ -79,6 +79,49 @@ TEST(SoftwareRendererTest, TexturesAreSampledTheRightWayUpAndTinted) {
     EXPECT_EQ(r.PixelAt(2, 17), (Color32{128, 0, 0, 255}));
 }
 
+// A coverage texture is drawn as the white picture it stands for: the same pixels as its RGBA twin, plain,
+// tinted, with vertex colours, rotated and reaching past the frame's edges.
+TEST(SoftwareRendererTest, CoverageTexturesDrawLikeTheirWhiteRgbaTwin) {
+    auto alpha = std::make_shared<Texture>(37, 23, "", TextureFormat::Alpha8);
+    auto rgba = std::make_shared<Texture>(37, 23);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x) {
+            const auto a = static_cast<std::uint8_t>((x * 37 + y * 11) % 256 * ((x + y) % 5 != 0));
+            alpha->SetPixel32(x, y, {0, 0, 0, a});
+            rgba->SetPixel32(x, y, a ? Color32{255, 255, 255, a} : Color32{});
+        }
+    struct Case {
+        const char* name;
+        Color32 colors[4];
+        Vector2 corners[4];
+    };
+    const Color32 tint{200, 90, 30, 180};
+    const std::vector<Case> cases = {
+        {"white", {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
+         {{3, 4}, {60, 4}, {60, 50}, {3, 50}}},
+        {"tinted", {tint, tint, tint, tint}, {{3, 4}, {60, 4}, {60, 50}, {3, 50}}},
+        {"vertex colours", {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, tint},
+         {{3, 4}, {60, 4}, {60, 50}, {3, 50}}},
+        {"rotated past the edges", {tint, tint, tint, tint}, {{-10, 20}, {30, -15}, {75, 25}, {35, 70}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Color32> frames[2];
+        int i = 0;
+        for (const auto& t : {alpha, rgba}) {
+            SoftwareRenderer r;
+            r.Begin(64, 64, Color(0.2f, 0.4f, 0.6f));
+            DrawVertex v[4];
+            const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int k = 0; k < 4; ++k) v[k] = {c.corners[k], uv[k], c.colors[k]};
+            DrawList list;
+            list.AddFan(t, v, 4);
+            r.Draw(list, nullptr);
+            frames[i++] = r.pixels();
+        }
+        EXPECT_TRUE(frames[0] == frames[1]) << c.name;
+    }
+}
+
 TEST(SoftwareRendererTest, VertexColoursBlendAcrossATriangleAndTextGoesToTheCallback) {
     SoftwareRenderer r;
     r.Begin(100, 10, Color::black());

@@ -1,12 +1,14 @@
 #include "engine/sdl/SdlAudioDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Debug.h"
 
 bool SdlAudioDevice::Open() {
     if (open_) return true;
+    if (abandoned_) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogError(std::string("No audio: ") + SDL_GetError());
         return false;
@@ -34,9 +36,74 @@ void SdlAudioDevice::Close() {
     open_ = false;
 }
 
+namespace {
+
+// The clip in the device's format when that is 16-bit or float samples of one or two channels (what the mixer
+// asks for everywhere we run): resampled by linear interpolation, mono copied to both sides, clipped to full
+// scale. A few instructions a sample, where SDL's converter spends dozens, and the buffer is exactly as long as
+// the sound. False for any other device format.
+bool ConvertDirectly(const AudioClip& clip, int frequency, Uint16 format, int channels, std::vector<Uint8>& out) {
+    if ((format != AUDIO_S16SYS && format != AUDIO_F32SYS) || (channels != 1 && channels != 2) ||
+        (clip.channels() != 1 && clip.channels() != 2) || frequency <= 0)
+        return false;
+    const float* in = clip.samples().data();
+    const size_t inFrames = static_cast<size_t>(clip.frames());
+    const int inChannels = clip.channels();
+    const double step = static_cast<double>(clip.sampleRate()) / frequency;
+    const auto outFrames = static_cast<size_t>(std::floor(static_cast<double>(inFrames) / step));
+    const size_t bytes = format == AUDIO_S16SYS ? sizeof(Sint16) : sizeof(float);
+    out.resize(outFrames * static_cast<size_t>(channels) * bytes);
+    Sint16* s16 = reinterpret_cast<Sint16*>(out.data());
+    float* f32 = reinterpret_cast<float*>(out.data());
+    auto sampleAt = [&](size_t frame, int channel) {
+        return in[frame * static_cast<size_t>(inChannels) + static_cast<size_t>(std::min(channel, inChannels - 1))];
+    };
+    size_t o = 0;
+    for (size_t i = 0; i < outFrames; ++i) {
+        const double at = static_cast<double>(i) * step;
+        const auto k = static_cast<size_t>(at);
+        const float f = static_cast<float>(at - static_cast<double>(k));
+        const size_t next = std::min(k + 1, inFrames - 1);
+        for (int c = 0; c < channels; ++c) {
+            // A stereo clip on a mono device: both sides averaged.
+            float v = inChannels == 2 && channels == 1
+                          ? 0.5f * (sampleAt(k, 0) + sampleAt(k, 1) + f * (sampleAt(next, 0) + sampleAt(next, 1) -
+                                                                            sampleAt(k, 0) - sampleAt(k, 1)))
+                          : sampleAt(k, c) + f * (sampleAt(next, c) - sampleAt(k, c));
+            v = std::clamp(v, -1.0f, 1.0f);
+            if (format == AUDIO_S16SYS)
+                s16[o++] = static_cast<Sint16>(v * 32767.0f + (v < 0 ? -0.5f : 0.5f));
+            else
+                f32[o++] = v;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void SdlAudioDevice::Abandon() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_Pause(-1);
+    SDL_PauseAudio(1);
+    for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
+    chunks_.clear();
+    open_ = false;
+    abandoned_ = true;
+}
+
 Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     auto it = chunks_.find(clip.get());
     if (it != chunks_.end()) return it->second.chunk;
+    if (std::vector<Uint8> bytes; ConvertDirectly(*clip, frequency_, format_, channels_, bytes)) {
+        Converted c;
+        c.clip = clip;
+        c.bytes = std::move(bytes);
+        c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+        if (!c.chunk) return nullptr;
+        return chunks_.emplace(clip.get(), std::move(c)).first->second.chunk;
+    }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channels()), clip->sampleRate(),
                           format_, static_cast<Uint8>(channels_), frequency_) < 0) {

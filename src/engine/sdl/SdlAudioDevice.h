@@ -23,6 +23,11 @@ class SdlAudioDevice : public AudioDevice {
     bool Open();
     void Close();
     bool isOpen() const { return open_; }
+    // For the end of the program: every voice stops (the mixer holds the device's lock while it halts them,
+    // so no chunk is read afterwards), the device is paused and the chunks freed, but the device stays open
+    // for the process exit to end; Close() does nothing any more. Nothing can be played after it.
+    void Abandon();
+    bool abandoned() const { return abandoned_; }
 
     VoiceId Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
     void Stop(VoiceId voice) override;
@@ -39,6 +44,7 @@ class SdlAudioDevice : public AudioDevice {
     int ChannelOf(VoiceId voice) const;
 
     bool open_ = false;
+    bool abandoned_ = false;
     int frequency_ = 0, channels_ = 0;
     Uint16 format_ = 0;
     std::unordered_map<const AudioClip*, Converted> chunks_;

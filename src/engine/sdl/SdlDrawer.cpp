@@ -41,11 +41,21 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<const Texture>& texture
         u.height = t->height();
     }
     const int w = t->width(), h = t->height();
-    const auto& texels = t->texels();
     staging_.resize(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(texels.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
-                    staging_.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
+    if (t->format() == TextureFormat::Alpha8) {
+        // The GPU gets the white picture the coverage stands for.
+        const auto& alphas = t->alphas();
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* in = alphas.data() + static_cast<std::ptrdiff_t>(y) * w;
+            Color32* out = staging_.data() + static_cast<std::ptrdiff_t>(h - 1 - y) * w;
+            for (int x = 0; x < w; ++x) out[x] = in[x] ? Color32{255, 255, 255, in[x]} : Color32{};
+        }
+    } else {
+        const auto& texels = t->texels();
+        for (int y = 0; y < h; ++y)
+            std::copy_n(texels.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                        staging_.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
+    }
     if (w > 0 && h > 0) SDL_UpdateTexture(u.texture, nullptr, staging_.data(), w * 4);
     u.version = t->version();
     u.lastUsed = frame_;

@@ -103,12 +103,18 @@ bool SdlPlatform::Init(const SdlConfig& config) {
     return true;
 }
 
+void SdlPlatform::ShutdownForExit() {
+    if (audio_) audio_->Abandon();
+    Shutdown();
+}
+
 void SdlPlatform::Shutdown() {
     if (TextInput::active()) TextInput::Stop();
     TextInput::SetService(nullptr);
     Application::SetPlatform(nullptr);
     if (audio_) {
         AudioDevice::Reset();
+        audioAbandoned_ = audio_->abandoned();
         audio_.reset();
     }
     drawer_.reset();
@@ -118,7 +124,13 @@ void SdlPlatform::Shutdown() {
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (sdlStarted_) SDL_Quit();
+    if (sdlStarted_) {
+        // SDL_Quit would close an abandoned audio device after all; the rest of SDL is ended as usual.
+        if (audioAbandoned_)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        else
+            SDL_Quit();
+    }
     sdlStarted_ = false;
 }
 

@@ -34,6 +34,9 @@ class SdlPlatform : public PlatformServices, public TextInputService {
     // False (and error() says why) when the window, the renderer or the fonts are not available.
     bool Init(const SdlConfig& config);
     void Shutdown();
+    // The same at the end of the program, except that the audio device is silenced and left to the process
+    // exit: closing it waits for its thread to wake (some 60 ms with the dummy driver) for nothing.
+    void ShutdownForExit();
     const std::string& error() const { return error_; }
 
     // Takes every pending event: pointer, keys, typed text, window size, quit.
@@ -72,6 +75,7 @@ class SdlPlatform : public PlatformServices, public TextInputService {
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
     std::unique_ptr<SdlAudioDevice> audio_;
+    bool audioAbandoned_ = false;
     std::string error_;
     float pixelScale_ = 1;
     SDL_FingerID primaryFinger_ = 0;

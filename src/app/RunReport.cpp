@@ -1,8 +1,8 @@
-#include "core/RunReport.h"
+#include "app/RunReport.h"
 
+#include "app/TrackReport.h"
 #include "collectibles/CollectibleUIController.h"
 #include "core/Controller.h"
-#include "core/TrackReport.h"
 #include "engine/Camera.h"
 #include "engine/Json.h"
 #include "engine/Screen.h"

@@ -1,4 +1,4 @@
-#include "core/TrackReport.h"
+#include "app/TrackReport.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/GameScene.h"
+#include "app/GameScene.h"
 
 #include "audio/AudioSetup.h"
 #include "collectibles/PowerUpColumn.h"
