@@ -5,6 +5,7 @@
 #include "app/GameScene.h"
 #include "app/RunReport.h"
 #include "app/TrackReport.h"
+#include "app/UiReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
 #include "engine/Application.h"
@@ -42,4 +43,5 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.Set("level", controller->GetGameStats().Level);
         r.Set("lang", Texts::lang == LANGS::DE ? "de" : "en");
     });
+    context.report.AddProvider(UiReport::Add);
 }

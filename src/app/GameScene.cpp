@@ -21,6 +21,7 @@
 #include "track/Adaptor.h"
 #include "track/TileAdaptor.h"
 #include "track/TileLibrary.h"
+#include "ui/UiScene.h"
 
 namespace {
 
@@ -100,5 +101,6 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
         out.tileAdaptor->Template(kind) = scene.Instantiate(AdaptorName(kind));
     }
     table->SetActive(true);
+    if (options.withUi) out.ui = UiScene::Build(scene);
     return out;
 }

@@ -13,6 +13,7 @@
 #include "progression/MissionController.h"
 #include "progression/TrackingEngine.h"
 #include "social/SocialCache.h"
+#include "ui/UiServices.h"
 
 namespace {
 
@@ -75,12 +76,18 @@ void GameManager::PlayerCrashed() {
     const Controller* gc = Controller::c;
     const bool videoPays = gc && gc->currentGameTimesContinued == 0 && IsRewardedVideoAvailable();
     const bool gemsPay = gc && GetCurrentGems() >= gc->GetGemsForContinue();
+    CancelPendingDialog();
     if (videoPays || gemsPay) {
-        StartCoroutine(ShowContinueDialog());
+        pendingDialog_ = StartCoroutine(ShowContinueDialog());
     } else {
         PrepareChallenge();
-        StartCoroutine(ShowGameOverDialog());
+        pendingDialog_ = StartCoroutine(ShowGameOverDialog());
     }
+}
+
+void GameManager::CancelPendingDialog() {
+    if (pendingDialog_ != 0) StopCoroutine(pendingDialog_);
+    pendingDialog_ = 0;
 }
 
 Routine GameManager::ShowContinueDialog() {
@@ -109,8 +116,9 @@ void GameManager::PrepareChallenge() {
     // Challenge sharing closes the record here (time, game id, kept as the last game) once it exists.
 }
 
+bool GameManager::IsRewardedVideoAvailable() const { return UiServices::Get().canPlayVideoAd(); }
+
 void GameManager::ShowModeObjects() {
-    // The mode's HUD shows here once the HUD exists.
     gameObject()->SetActive(true);
-    // The main menu shows over the run here once it exists.
+    // LATER(ui): the main menu shows over the run here.
 }

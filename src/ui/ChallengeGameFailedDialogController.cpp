@@ -6,8 +6,8 @@
 #include "engine/Input.h"
 #include "engine/TextLabel.h"
 #include "engine/Transform.h"
-#include "engine/Tweens.h"
 #include "engine/TweenSequence.h"
+#include "engine/Tweens.h"
 #include "ui/UiServices.h"
 
 void ChallengeGameFailedDialogController::Start() {

@@ -8,8 +8,8 @@
 #include "engine/Input.h"
 #include "engine/TextLabel.h"
 #include "engine/Transform.h"
-#include "engine/Tweens.h"
 #include "engine/TweenSequence.h"
+#include "engine/Tweens.h"
 #include "progression/CurrencyController.h"
 #include "ui/UiServices.h"
 

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 
 void DialogController::Show() {
+    if (!open_) shownFrame_ = Time::frameCount();
     open_ = true;
     closing_ = false;
     if (!gameObject()->activeSelf()) {
@@ -52,7 +53,7 @@ void DialogController::Update() {
         animation_ = std::min(1.0f, animation_ + dt / OPEN_SECONDS);
         Animate(animation_);
     }
-    if (open_) Step();
+    if (open_ && Time::frameCount() != shownFrame_) Step();
 }
 
 void DialogController::Step() {

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every dialog: a panel switched on to show it and off to hide it, a back-key step each frame, and
 // the house look's open and close animation (the world dims, the window grows from 0.92 to 1).
+#include <cstdint>
 #include <functional>
 
 #include "engine/Component.h"
@@ -45,6 +46,8 @@ class DialogController : public Component {
     void Animate(float amount);
 
     bool open_ = false;
+    // The back key that opened a dialog (through another dialog's step) must not also act on it.
+    std::int64_t shownFrame_ = -1;
     bool closing_ = false;
     float animation_ = 0;  // 0 closed .. 1 open
 };

@@ -26,8 +26,8 @@ Frame BuildFrame(Scene& scene, Transform& parent, const std::string& name, Texts
     dim->fill = UiFill::Parent;
     dim->color = Color(0, 0, 0, DialogController::DIM_ALPHA);
 
-    auto* window = Element<Image>(scene, frame.root->transform, "Window", {0.5f, 0.5f}, {0, 0},
-                                  {WINDOW_WIDTH, 400});
+    auto* window =
+        Element<Image>(scene, frame.root->transform, "Window", {0.5f, 0.5f}, {0, 0}, {WINDOW_WIDTH, 400});
     frame.window = &window->transform();
     frame.stack = window->gameObject()->AddComponent<VerticalStack>();
     frame.stack->padding = MARGIN;
@@ -46,7 +46,8 @@ Frame BuildFrame(Scene& scene, Transform& parent, const std::string& name, Texts
     return frame;
 }
 
-void AttachDialog(const Frame& frame, DialogController& dialog, bool closeCross, std::function<void()> onClose) {
+void AttachDialog(const Frame& frame, DialogController& dialog, bool closeCross,
+                  std::function<void()> onClose) {
     dialog.dim = frame.root->GetComponent<Image>();
     dialog.window = frame.window;
     if (!closeCross) return;
@@ -109,8 +110,8 @@ Button* TextButton(Scene& scene, Transform& window, DialogController& dialog, co
     area->color = Color::clear();
     auto* button = area->gameObject()->AddComponent<Button>();
     button->AddListener(dialog.WhileOpen(std::move(operation)));
-    auto* label = Element<TextLabel>(scene, area->transform(), "Caption", {0.5f, 0.5f}, {0, 0},
-                                     {CONTENT_WIDTH, TOUCH});
+    auto* label =
+        Element<TextLabel>(scene, area->transform(), "Caption", {0.5f, 0.5f}, {0, 0}, {CONTENT_WIDTH, TOUCH});
     label->fontSize = BODY_SIZE;
     label->color = SECONDARY;
     label->text = TextOf(caption);
@@ -143,8 +144,8 @@ Amount AmountTag(Scene& scene, Transform& parent, const std::string& name, std::
     auto* area = Element<UiElement>(scene, parent, name, {0.5f, 0.5f}, {0, 0}, {width, height});
     out.root = area->gameObject();
     // The number right-aligned up to the middle, the icon just right of it: the pair reads as one.
-    out.number = Element<TextLabel>(scene, area->transform(), "Number", {0.5f, 0.5f},
-                                    {-width / 4 - 12, 0}, {width / 2, height});
+    out.number = Element<TextLabel>(scene, area->transform(), "Number", {0.5f, 0.5f}, {-width / 4 - 12, 0},
+                                    {width / 2, height});
     out.number->fontSize = fontSize;
     out.number->bold = true;
     out.number->color = TEXT;

@@ -45,7 +45,7 @@ inline constexpr Color WARNING = Color::FromBytes(221, 46, 49);
 
 // The parts of a built frame.
 struct Frame {
-    GameObject* root = nullptr;  // the dialog's object: switched on and off, fills the canvas and dims it
+    GameObject* root = nullptr;   // the dialog's object: switched on and off, fills the canvas and dims it
     Transform* window = nullptr;  // the centred panel; contents are its children, stacked from the top
     VerticalStack* stack = nullptr;
     TextLabel* title = nullptr;
@@ -61,8 +61,8 @@ void AttachDialog(const Frame& frame, DialogController& dialog, bool closeCross,
                   std::function<void()> onClose = nullptr);
 
 template <class D>
-D* MakeDialog(Scene& scene, Transform& parent, const std::string& name, Texts::Property title, bool closeCross,
-              Frame* out = nullptr) {
+D* MakeDialog(Scene& scene, Transform& parent, const std::string& name, Texts::Property title,
+              bool closeCross, Frame* out = nullptr) {
     Frame frame = BuildFrame(scene, parent, name, title);
     D* dialog = frame.root->template AddComponent<D>();
     AttachDialog(frame, *dialog, closeCross);
@@ -87,8 +87,8 @@ Button* TextButton(Scene& scene, Transform& window, DialogController& dialog, co
                    Texts::Property caption, std::function<void()> operation);
 // A round icon button (diameter 168) placed freely at `at` from the parent's centre.
 Button* IconButton(Scene& scene, Transform& parent, DialogController* dialog, const std::string& name,
-                   std::shared_ptr<Sprite> icon, Color disc, std::function<void()> operation, Vector2 at = {0, 0},
-                   float diameter = BUTTON_HEIGHT);
+                   std::shared_ptr<Sprite> icon, Color disc, std::function<void()> operation,
+                   Vector2 at = {0, 0}, float diameter = BUTTON_HEIGHT);
 
 // A number with its coin or gem icon beside it, centred in its own row or inside a button.
 struct Amount {
@@ -104,7 +104,8 @@ void SetPrice(const Amount& amount, int price, bool affordable);
 // A small helper for code-built elements: an element of type T on a new child of `parent`, anchored and
 // pivoted at `anchor`, at `at` from there, `size` large.
 template <class T>
-T* Element(Scene& scene, Transform& parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size) {
+T* Element(Scene& scene, Transform& parent, const std::string& name, Vector2 anchor, Vector2 at,
+           Vector2 size) {
     GameObject* o = scene.CreateObject(name, &parent);
     auto* element = o->AddComponent<T>();
     element->anchor = anchor;

@@ -59,7 +59,8 @@ PriceButton GemPriceButton(Scene& scene, Transform& parent, DialogController& di
 
 Button* VideoButton(Scene& scene, Transform& parent, DialogController& dialog, const std::string& name,
                     std::function<void()> operation, Color color) {
-    Button* button = PrimaryButton(scene, parent, dialog, name, &Texts::ContinueForFree, std::move(operation), color);
+    Button* button =
+        PrimaryButton(scene, parent, dialog, name, &Texts::ContinueForFree, std::move(operation), color);
     TextLabel* label = CaptionOf(*button);
     label->transform().localPosition.x = 48;
     label->size.x = CONTENT_WIDTH - 2 * MARGIN - 120;
@@ -83,7 +84,8 @@ TextLabel* Figure(Scene& scene, Transform& row, const std::string& name, Texts::
     return number;
 }
 
-Amount AmountIn(Scene& scene, Transform& row, const std::string& name, std::shared_ptr<Sprite> icon, float x) {
+Amount AmountIn(Scene& scene, Transform& row, const std::string& name, std::shared_ptr<Sprite> icon,
+                float x) {
     Amount a = AmountTag(scene, row, name, std::move(icon), 64, 300, 96);
     a.root->transform.localPosition = {x, 0, 0};
     return a;
@@ -95,8 +97,8 @@ namespace EndOfRunDialogs {
 
 ContinueDialogController* BuildContinue(Scene& scene, Transform& canvas) {
     Frame frame;
-    auto* dialog = MakeDialog<ContinueDialogController>(scene, canvas, "continueGameDialog", &Texts::YouCrashed,
-                                                        false, &frame);
+    auto* dialog = MakeDialog<ContinueDialogController>(scene, canvas, "continueGameDialog",
+                                                        &Texts::YouCrashed, false, &frame);
     // The give-up control of a touch screen: the cross does what the back key does.
     AttachDialog(frame, *dialog, true, [dialog] { dialog->ShowGameOverDialog(); });
     Transform& w = *frame.window;
@@ -106,14 +108,15 @@ ContinueDialogController* BuildContinue(Scene& scene, Transform& canvas) {
 
     GameObject* both = Group(scene, w, "continueWithRVAndGems");
     Button* v1 = VideoButton(scene, both->transform, *dialog, "ContinueWithVideo", video, GREEN);
-    PriceButton g1 = GemPriceButton(scene, both->transform, *dialog, "ContinueWithGemsAndVideo", &Texts::SpendGems,
-                                    gems, GREEN);
+    PriceButton g1 = GemPriceButton(scene, both->transform, *dialog, "ContinueWithGemsAndVideo",
+                                    &Texts::SpendGems, gems, GREEN);
     GameObject* gemsOnly = Group(scene, w, "continueWithGems");
-    PriceButton g2 =
-        GemPriceButton(scene, gemsOnly->transform, *dialog, "ContinueWithGems", &Texts::SpendGems, gems, GREEN);
+    PriceButton g2 = GemPriceButton(scene, gemsOnly->transform, *dialog, "ContinueWithGems",
+                                    &Texts::SpendGems, gems, GREEN);
     GameObject* videoOnly = Group(scene, w, "continueWithRV");
     Button* v2 = VideoButton(scene, videoOnly->transform, *dialog, "ContinueWithVideoOnly", video, GREEN);
-    TextButton(scene, w, *dialog, "ContinueGiveUp", &Texts::GameOver, [dialog] { dialog->ShowGameOverDialog(); });
+    TextButton(scene, w, *dialog, "ContinueGiveUp", &Texts::GameOver,
+               [dialog] { dialog->ShowGameOverDialog(); });
 
     dialog->continueWithRVAndGems = both;
     dialog->continueWithGems = gemsOnly;
@@ -132,8 +135,8 @@ ContinueDialogController* BuildContinue(Scene& scene, Transform& canvas) {
 
 RunFinishedDialogController* BuildRunFinished(Scene& scene, Transform& canvas) {
     Frame frame;
-    auto* dialog =
-        MakeDialog<RunFinishedDialogController>(scene, canvas, "gameFinished", &Texts::GameOver, false, &frame);
+    auto* dialog = MakeDialog<RunFinishedDialogController>(scene, canvas, "gameFinished", &Texts::GameOver,
+                                                           false, &frame);
     // Closing this dialog means playing again, so its cross plays again, as its back key does.
     AttachDialog(frame, *dialog, true, [dialog] { dialog->PlayAgain(); });
     Transform& w = *frame.window;
@@ -153,7 +156,8 @@ RunFinishedDialogController* BuildRunFinished(Scene& scene, Transform& canvas) {
     dialog->multiplierText->fontSize = 64;
     dialog->multiplierText->bold = true;
     dialog->gemsText = AmountIn(scene, stats->transform, "gemsText", UiIcons::Gem(), 0).number;
-    dialog->coinsText = AmountIn(scene, stats->transform, "coinsText", UiIcons::Coin(), CONTENT_WIDTH / 3).number;
+    dialog->coinsText =
+        AmountIn(scene, stats->transform, "coinsText", UiIcons::Coin(), CONTENT_WIDTH / 3).number;
 
     // The level bar: a dark cover over the filled bar shrinks from the right as the progress grows.
     Text(scene, w, "NextLevelCaption", &Texts::NextLevel, SMALL_SIZE, SECONDARY, 56);
@@ -161,7 +165,8 @@ RunFinishedDialogController* BuildRunFinished(Scene& scene, Transform& canvas) {
     auto* bar = Element<Image>(scene, barRow->transform, "Bar", {0.5f, 0.5f}, {0, 0}, {CONTENT_WIDTH, 48});
     bar->gameObject()->AddComponent<RoundedPanel>()->fill = GREEN;
     bar->gameObject()->GetComponent<RoundedPanel>()->cornerRadius = 24;
-    auto* cover = Element<Image>(scene, barRow->transform, "coverImage", {0.5f, 0.5f}, {0, 0}, {CONTENT_WIDTH, 48});
+    auto* cover =
+        Element<Image>(scene, barRow->transform, "coverImage", {0.5f, 0.5f}, {0, 0}, {CONTENT_WIDTH, 48});
     cover->color = Color::FromBytes(0x11, 0x15, 0x2A);
     cover->type = Image::Type::Filled;
     cover->fillMethod = Image::FillMethod::Horizontal;
@@ -175,28 +180,32 @@ RunFinishedDialogController* BuildRunFinished(Scene& scene, Transform& canvas) {
 
     // The tile kind the next level brings.
     GameObject* previewRow = Row(scene, w, "PreviewRow", 220);
-    auto* previewBack = Element<Image>(scene, previewRow->transform, "PreviewBack", {0.5f, 0.5f}, {0, 0},
-                                       {220, 220});
+    auto* previewBack =
+        Element<Image>(scene, previewRow->transform, "PreviewBack", {0.5f, 0.5f}, {0, 0}, {220, 220});
     previewBack->gameObject()->AddComponent<RoundedPanel>()->fill = Color::FromBytes(0x11, 0x15, 0x2A);
-    auto* preview = Element<Image>(scene, previewRow->transform, "nextLevelCamera", {0.5f, 0.5f}, {0, 0},
-                                   {200, 200});
+    auto* preview =
+        Element<Image>(scene, previewRow->transform, "nextLevelCamera", {0.5f, 0.5f}, {0, 0}, {200, 200});
     preview->raycastTarget = false;
     preview->preserveAspect = true;
     dialog->nextLevelCamera = preview;
 
-    PriceButton unlock = GemPriceButton(scene, w, *dialog, "UnlockNextLevel", &Texts::UnlockLevel,
-                                        [level] { level->UnlockNextLevel(); }, PRIMARY);
+    PriceButton unlock = GemPriceButton(
+        scene, w, *dialog, "UnlockNextLevel", &Texts::UnlockLevel, [level] { level->UnlockNextLevel(); },
+        PRIMARY);
     unlock.blueGem->SetActive(false);
     level->unlockButton = unlock.button->gameObject();
     level->gemsToUnlock = unlock.amount.number;
-    level->commingSoon = Text(scene, w, "commingSoon", &Texts::ComingSoon, BODY_SIZE, SECONDARY, 96)->gameObject();
+    level->commingSoon =
+        Text(scene, w, "commingSoon", &Texts::ComingSoon, BODY_SIZE, SECONDARY, 96)->gameObject();
 
-    Button* doubled = PrimaryButton(scene, w, *dialog, "doubleRewardButton", &Texts::WatchVideo,
-                                    [dialog] { dialog->PlayDoubleRewardVideo(); }, GREEN);
+    Button* doubled = PrimaryButton(
+        scene, w, *dialog, "doubleRewardButton", &Texts::WatchVideo,
+        [dialog] { dialog->PlayDoubleRewardVideo(); }, GREEN);
     CaptionOf(*doubled)->text = Texts::WatchVideo() + " " + Texts::DoubleReward();
     dialog->doubleRewardButton = doubled->gameObject();
-    Button* challenge = PrimaryButton(scene, w, *dialog, "challengeButton", &Texts::ChallengeFriend,
-                                      [dialog] { dialog->ChallengeFriendsButton(); }, BLUE);
+    Button* challenge = PrimaryButton(
+        scene, w, *dialog, "challengeButton", &Texts::ChallengeFriend,
+        [dialog] { dialog->ChallengeFriendsButton(); }, BLUE);
     dialog->challengeButton = challenge->gameObject();
     doubled->gameObject()->SetActive(false);
     challenge->gameObject()->SetActive(false);
@@ -219,8 +228,8 @@ ChallengeWonDialogController* BuildChallengeWon(Scene& scene, Transform& canvas)
     trophy->raycastTarget = false;
 
     GameObject* scores = Row(scene, w, "Scores", 150);
-    dialog->scoreText = Figure(scene, scores->transform, "scoreText", &Texts::Score, -CONTENT_WIDTH / 4,
-                               CONTENT_WIDTH / 2);
+    dialog->scoreText =
+        Figure(scene, scores->transform, "scoreText", &Texts::Score, -CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
     dialog->scoreDiffText = Figure(scene, scores->transform, "scoreDiffText", &Texts::ScoreToBeat,
                                    CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
     dialog->scoreDiffText->color = GREEN;
@@ -245,13 +254,14 @@ ChallengeWonDialogController* BuildChallengeWon(Scene& scene, Transform& canvas)
     dialog->rewardGemsText = gn.number;
     dialog->rewardGemsDoubleText = gd.number;
 
-    Button* doubled = PrimaryButton(scene, w, *dialog, "challengeWonDoubleRewardButton", &Texts::WatchVideo,
-                                    [dialog] { dialog->PlayDoubleRewardVideo(); }, GREEN);
+    Button* doubled = PrimaryButton(
+        scene, w, *dialog, "challengeWonDoubleRewardButton", &Texts::WatchVideo,
+        [dialog] { dialog->PlayDoubleRewardVideo(); }, GREEN);
     CaptionOf(*doubled)->text = Texts::WatchVideo() + " " + Texts::DoubleReward();
     dialog->doubleRewardButton = doubled->gameObject();
     doubled->gameObject()->SetActive(false);
-    Button* newGame =
-        PrimaryButton(scene, w, *dialog, "ChallengeWonNewGame", &Texts::NewGame, [dialog] { dialog->NewGame(); });
+    Button* newGame = PrimaryButton(scene, w, *dialog, "ChallengeWonNewGame", &Texts::NewGame,
+                                    [dialog] { dialog->NewGame(); });
     auto* play = Element<Image>(scene, newGame->transform(), "playIcon", {0, 0.5f}, {MARGIN, 0}, {84, 84});
     play->sprite = UiIcons::Play();
     play->raycastTarget = false;
@@ -266,16 +276,16 @@ ChallengeGameFailedDialogController* BuildChallengeFailed(Scene& scene, Transfor
     AttachDialog(frame, *dialog, true, [dialog] { dialog->PlayAgain(); });
     Transform& w = *frame.window;
     GameObject* scores = Row(scene, w, "Scores", 150);
-    dialog->scoreText = Figure(scene, scores->transform, "scoreText", &Texts::Score, -CONTENT_WIDTH / 4,
-                               CONTENT_WIDTH / 2);
+    dialog->scoreText =
+        Figure(scene, scores->transform, "scoreText", &Texts::Score, -CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
     dialog->scoreDiffText = Figure(scene, scores->transform, "scoreDiffText", &Texts::ScoreToBeat,
                                    CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
     dialog->scoreDiffText->color = WARNING;
     GameObject* coins = Row(scene, w, "Coins", 96);
     dialog->coinsText = AmountIn(scene, coins->transform, "coinsText", UiIcons::Coin(), 0).number;
     GameObject* playRow = Row(scene, w, "PlayAgainRow", BUTTON_HEIGHT);
-    Button* again = IconButton(scene, playRow->transform, dialog, "ChallengePlayAgain", UiIcons::Arrow(), BLUE,
-                               [dialog] { dialog->PlayAgain(); });
+    Button* again = IconButton(scene, playRow->transform, dialog, "ChallengePlayAgain", UiIcons::Arrow(),
+                               BLUE, [dialog] { dialog->PlayAgain(); });
     dialog->arrowRT = &again->gameObject()->children().front()->transform;
     TextButton(scene, w, *dialog, "ChallengeFailedNewGame", &Texts::NewGame, [dialog] { dialog->NewGame(); });
     return dialog;
@@ -290,10 +300,10 @@ NewChallengeInfoDialogController* BuildNewChallengeInfo(Scene& scene, Transform&
     GameObject* who = Row(scene, w, "Challenge", 150);
     dialog->challengerText = Figure(scene, who->transform, "challengerText", &Texts::Challenger,
                                     -CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
-    dialog->scoreText = Figure(scene, who->transform, "scoreToBeatText", &Texts::ScoreToBeat, CONTENT_WIDTH / 4,
-                               CONTENT_WIDTH / 2);
-    PrimaryButton(scene, w, *dialog, "StartChallenge", &Texts::StartChallenge, [dialog] { dialog->Hide(); },
-                  BLUE);
+    dialog->scoreText = Figure(scene, who->transform, "scoreToBeatText", &Texts::ScoreToBeat,
+                               CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
+    PrimaryButton(
+        scene, w, *dialog, "StartChallenge", &Texts::StartChallenge, [dialog] { dialog->Hide(); }, BLUE);
     return dialog;
 }
 

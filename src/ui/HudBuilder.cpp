@@ -60,9 +60,11 @@ HUDController* Build(Scene& scene, Transform& canvas) {
                             TextAnchor::MiddleCenter);
     Number<ScoreMultiplierHUDUpdater>(scene, spt, "scoreMultiplierText", {0.5f, 1}, {0, -150}, {300, 70}, 52,
                                       TextAnchor::MiddleCenter);
-    Number<CoinsHUDUpdater>(scene, spt, "coinsText", {1, 1}, {-144, -36}, {300, 84}, 56, TextAnchor::MiddleRight);
+    Number<CoinsHUDUpdater>(scene, spt, "coinsText", {1, 1}, {-144, -36}, {300, 84}, 56,
+                            TextAnchor::MiddleRight);
     Icon(scene, spt, UiIcons::Coin(), {-48, -36});
-    Number<GemsHUDUpdater>(scene, spt, "gemsText", {1, 1}, {-144, -132}, {300, 84}, 56, TextAnchor::MiddleRight);
+    Number<GemsHUDUpdater>(scene, spt, "gemsText", {1, 1}, {-144, -132}, {300, 84}, 56,
+                           TextAnchor::MiddleRight);
     Icon(scene, spt, UiIcons::Gem(), {-48, -132});
 
     GameObject* challenge = Panel(scene, root->transform, "ChallengeHUD");

@@ -3,7 +3,8 @@
 #include "engine/TextLabel.h"
 #include "social/SocialCache.h"
 
-void NewChallengeInfoDialogController::Show(const std::string& name, std::shared_ptr<const SocialCache> record) {
+void NewChallengeInfoDialogController::Show(const std::string& name,
+                                            std::shared_ptr<const SocialCache> record) {
     chname = name;
     sc = std::move(record);
     if (challengerText) challengerText->text = chname;

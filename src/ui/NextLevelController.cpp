@@ -110,7 +110,7 @@ void NextLevelController::ShowPrice() {
     if (!gemsToUnlock) return;
     const int price = noMorLevels ? 0 : GetGemsToUnclock();
     const int gems = Controller::c && Controller::c->gm ? Controller::c->gm->GetCurrentGems()
-                                                         : CurrencyController::cc().Gems();
+                                                        : CurrencyController::cc().Gems();
     gemsToUnlock->text = std::to_string(price);
     gemsToUnlock->color = gems < price ? DialogLook::WARNING : DialogLook::TEXT;
 }
@@ -128,13 +128,14 @@ void NextLevelController::Update() {
     if (!isUpdating || !isNotFinished) return;
     const int total = Total();
     if (!noMorLevels) {
-        const float shown =
-            std::min(1.0f, progress + (total != 0 ? currentProgress * cscore / static_cast<float>(total) : 0.0f));
+        const float shown = std::min(
+            1.0f, progress + (total != 0 ? currentProgress * cscore / static_cast<float>(total) : 0.0f));
         cprogress = shown;
         if (coverImage) coverImage->fillAmount = 1 - shown;
     }
     ctime += Time::deltaTime();
-    const float target = std::min(static_cast<float>(total), ctime * progressFactor * std::pow(ctime + 1, 1.85f));
+    const float target =
+        std::min(static_cast<float>(total), ctime * progressFactor * std::pow(ctime + 1, 1.85f));
     cscore = static_cast<float>(GameManager::RoundHalfToEven(target));
     if (cscore == static_cast<float>(total)) {
         Finish();

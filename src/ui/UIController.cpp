@@ -1,11 +1,13 @@
 #include "ui/UIController.h"
 
 #include "analytics/TalvikAnalytics.h"
+#include "core/ChallengeGameManager.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
 #include "core/IngameStats.h"
 #include "engine/Debug.h"
 #include "progression/CurrencyController.h"
+#include "social/SocialCache.h"
 #include "storage/SecurePrefs.h"
 #include "ui/ChallengeGameFailedDialogController.h"
 #include "ui/ChallengeWonDialogController.h"
@@ -81,7 +83,8 @@ void UIController::ShowIfAny(DialogController* dialog) {
     if (dialog) dialog->Show();
 }
 
-void UIController::ShowNewChallengeInfoDialog(const std::string& chname, std::shared_ptr<const SocialCache> sc) {
+void UIController::ShowNewChallengeInfoDialog(const std::string& chname,
+                                              std::shared_ptr<const SocialCache> sc) {
     HideAllDialogs();
     Flag();
     if (newChallengeInfoDialog) newChallengeInfoDialog->Show(chname, std::move(sc));

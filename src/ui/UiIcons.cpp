@@ -44,7 +44,9 @@ std::shared_ptr<Sprite> Icon(int id, const char* name, Draw draw) {
 }
 
 // One light spot at the top left: the shared highlight of every icon.
-void Highlight(Texture& t, Vector2 at, float radius) { Raster::FillCircle(t, at, radius, Color(1, 1, 1, 0.35f)); }
+void Highlight(Texture& t, Vector2 at, float radius) {
+    Raster::FillCircle(t, at, radius, Color(1, 1, 1, 0.35f));
+}
 
 }  // namespace
 

@@ -18,8 +18,8 @@ class UiIcons {
     static std::shared_ptr<Sprite> Trophy();
     // A filled rectangle with round corners and a rim `rim` texels wide (none when 0), at half the canvas
     // size given (panels are drawn at 2 canvas units per texel). Cached by all of its arguments.
-    static std::shared_ptr<Sprite> RoundedRect(Vector2 canvasSize, float cornerRadius, Color fill, Color rim = {},
-                                               float rim = 0);
+    static std::shared_ptr<Sprite> RoundedRect(Vector2 canvasSize, float cornerRadius, Color fill,
+                                               Color rimColor = {}, float rim = 0);
     // Drops the cached pictures (tests that count textures).
     static void Clear();
 };

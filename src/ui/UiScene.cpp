@@ -22,7 +22,9 @@ DialogController* Plain(Scene& scene, Transform& canvas, const char* name, Texts
                         Texts::Property body = nullptr) {
     DialogLook::Frame frame;
     auto* dialog = DialogLook::MakeDialog<DialogController>(scene, canvas, name, title, true, &frame);
-    if (body) DialogLook::Text(scene, *frame.window, "Body", body, DialogLook::BODY_SIZE, DialogLook::SECONDARY, 240);
+    if (body)
+        DialogLook::Text(scene, *frame.window, "Body", body, DialogLook::BODY_SIZE, DialogLook::SECONDARY,
+                         240);
     return dialog;
 }
 
@@ -51,8 +53,8 @@ UiSceneObjects UiScene::Build(Scene& scene) {
         Plain(scene, c, "notEnoughGemsInfoDialog", &Texts::NotEnoughGemsTitle, &Texts::NotEnoughGemsText);
     ui->dailyChallengeDialog = Plain(scene, c, "dailyChallengeDialog", &Texts::DailyChallenge);
     ui->continueGameDialog = EndOfRunDialogs::BuildContinue(scene, c);
-    ui->boostUpgradeAvailableDialog =
-        Plain(scene, c, "boostUpgradeAvailableDialog", &Texts::UpgradeInfoDialogTitle, &Texts::UpgradeInfoText);
+    ui->boostUpgradeAvailableDialog = Plain(scene, c, "boostUpgradeAvailableDialog",
+                                            &Texts::UpgradeInfoDialogTitle, &Texts::UpgradeInfoText);
     ui->reengagementBonusDialog =
         Plain(scene, c, "reengagementBonusDialog", &Texts::ReengagementTitle, &Texts::ReengagementMsg);
     ui->challengeDialog = Plain(scene, c, "challengeDialog", &Texts::ChallengeFriendDialogTitle);

@@ -18,9 +18,10 @@ class UiServices {
     std::function<bool()> canShowInterstitial = [] { return false; };
     std::function<void()> showInterstitial = [] {};
     // Posting a run's score to the leaderboard; the callback tells whether it was posted. Default: not.
-    std::function<void(int score, std::function<void(bool)> done)> postScore = [](int, std::function<void(bool)> done) {
-        if (done) done(false);
-    };
+    std::function<void(int score, std::function<void(bool)> done)> postScore =
+        [](int, std::function<void(bool)> done) {
+            if (done) done(false);
+        };
     // The end-of-run dialog's challenge offers: the great-game question, the challenge button's question,
     // and the button's action. Default: no offer.
     std::function<bool()> isGreatGame = [] { return false; };
