@@ -19,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "storage/IOUtils.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         return 1;
     }
     Files::SetDataPath(dataDir);
+    IOUtils::RemoveStaleTemporaries();
     PlayerPrefs::Open(dataDir);
     if (!options.lang.empty()) Application::SetSystemLocale(options.lang);
     if (options.seed) Random::Seed(*options.seed);

@@ -4,6 +4,7 @@
 
 #include "app/GameScene.h"
 #include "app/RunReport.h"
+#include "app/SocialSetup.h"
 #include "app/TrackReport.h"
 #include "app/UiReport.h"
 #include "core/Controller.h"
@@ -27,6 +28,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     auto library = std::make_shared<TileLibrary>(content ? std::move(*content) : TileContent{});
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
     PlayerTemplate::Register(scene);
+    InstallSocialServices(context.options);
     GameSceneObjects objects = GameScene::Build(scene, library);
     Controller* controller = objects.controller;
     CollectibleUIController* powerUps = objects.powerUps;
@@ -44,4 +46,5 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.Set("lang", Texts::lang == LANGS::DE ? "de" : "en");
     });
     context.report.AddProvider(UiReport::Add);
+    AddSocialReport(context.report);
 }

@@ -18,6 +18,7 @@
 #include "engine/SortingLayers.h"
 #include "hazards/Scenery.h"
 #include "player/PlayerTemplate.h"
+#include "social/SocialGaming.h"
 #include "track/Adaptor.h"
 #include "track/TileAdaptor.h"
 #include "track/TileLibrary.h"
@@ -92,6 +93,7 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
         out.audio = AddAudioController(*out.gameController);
         out.controller->ac = out.audio;
     }
+    out.gameController->AddComponent<SocialGaming>();
 
     GameObject* table = scene.CreateObject("TileAdaptor");
     table->SetActive(false);

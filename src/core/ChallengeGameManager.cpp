@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "progression/TrackingEngine.h"
 #include "social/SocialCache.h"
+#include "social/SocialGaming.h"
 #include "track/ChallengeGame.h"
 #include "track/NewTileController.h"
 #include "ui/HUDController.h"
@@ -79,7 +80,7 @@ void ChallengeGameManager::OpenGameOverDialog() {
 }
 
 void ChallengeGameManager::ShowChallengeWonDialog() {
-    // LATER(social): record sc->GameId as a mastered challenge (ChallengeManager.AddMasteredChallenge).
+    if (sc && SocialGaming::cm) SocialGaming::cm->AddMasteredChallenge(sc->GameId.value_or(""));
     if (UIController::uic)
         UIController::uic->ShowChallengeWonDialog(GetScore(), GetScoreDiff(),
                                                   IngameStats::GetIGS().GetTotalCoins(),

@@ -28,7 +28,8 @@ class ChallengeGameManager : public GameManager {
     bool IsChallengeMastered() const;
     // The new-challenge dialog with the friend's name.
     void ShowNewChallengeInfoDialog();
-    // Records the challenge as mastered and shows the challenge-won dialog with its reward.
+    // Records the challenge as mastered (its game id into the beaten list) and shows the challenge-won
+    // dialog with its reward.
     void ShowChallengeWonDialog();
 
   protected:

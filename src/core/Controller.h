@@ -22,6 +22,7 @@ class GameManager;
 class GameStats;
 class GameTiles;
 class MissionController;
+class Nickname;
 class PlayerController;
 class SinglePlayerGameManager;
 class SocialCache;
@@ -65,8 +66,11 @@ class Controller : public Component, public PlayerMotion {
     int currentGameTimesContinued = 0;
     bool mustSaveDC = false;
     std::unique_ptr<MissionController> missionController;
-    // The challenge record of the run in progress; a new one is opened at every run start.
-    std::unique_ptr<SocialCache> socialCache;
+    // The challenge record of the run in progress; a new one is opened at every run start. The same
+    // record as the challenge-sharing component's, when the scene has one.
+    std::shared_ptr<SocialCache> socialCache;
+    // The player's display name; created on creation.
+    std::unique_ptr<Nickname> nickname;
     // The developer keys (see PollDeveloperKeys); a build for players switches them off.
     bool developerKeys = true;
 
@@ -77,7 +81,8 @@ class Controller : public Component, public PlayerMotion {
     void PlayNewSPGame();
     void StartChallengeGame(std::shared_ptr<const SocialCache> sc);
     void AddPlayer();
-    // Opens the record of a new run at that level.
+    // Opens the record of a new run at that level (through the challenge-sharing component when there is
+    // one, which fills in the player's id and name).
     void NewRunRecord(int level);
 
     // Reports from the detectors; they act only while the run is going, so a second report of the same crash

@@ -3,13 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <system_error>
+#include <vector>
 
+#include "engine/DateTime.h"
 #include "engine/Debug.h"
 
 namespace fs = std::filesystem;
@@ -26,17 +31,26 @@ bool WriteFailed(const fs::path& path, const std::string& why) {
     return false;
 }
 
-// A name no other writer uses at the same moment: the process id and a counter.
+constexpr std::string_view TEMP_MARK = ".tmp-";
+constexpr std::string_view DAMAGED_MARK = ".damaged-";
+constexpr int TEMP_ATTEMPTS = 16;
+
+// A name no other writer picks: the process id and 64 random bits, so that a file left behind by a killed
+// process that had the same id cannot collide with it. The caller creates it exclusively and draws again
+// when it exists after all.
 fs::path TemporaryPathFor(const fs::path& path) {
-    static unsigned long counter = 0;
+    static std::mt19937_64 bits{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                                std::random_device{}() ^ static_cast<std::uint64_t>(getpid())};
+    char random[17];
+    std::snprintf(random, sizeof random, "%016llx", static_cast<unsigned long long>(bits()));
     fs::path temp = path;
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a chain of string additions here.
     std::string name = ".";
     name += path.filename().string();
-    name += ".tmp-";
+    name += TEMP_MARK;
     name += std::to_string(getpid());
     name += '-';
-    name += std::to_string(++counter);
+    name += random;
     temp.replace_filename(name);
     return temp;
 }
@@ -49,6 +63,7 @@ void SyncFolder(const fs::path& folder) {
     close(fd);
 }
 
+// False with errno EEXIST when temp exists already: the caller draws another name.
 bool WriteAndSync(const fs::path& temp, std::string_view text, std::string& why) {
     std::FILE* file = std::fopen(temp.c_str(), "wbx");
     if (file == nullptr) {
@@ -74,18 +89,43 @@ const fs::path& Files::DataPath() { return StoredDataPath(); }
 
 void Files::Reset() { StoredDataPath().clear(); }
 
-std::optional<std::string> Files::ReadAllText(const fs::path& path) {
+std::optional<std::string> Files::ReadAllText(const fs::path& path, std::uintmax_t maxBytes,
+                                              ReadFailure* why) {
+    auto fail = [&](ReadFailure failure) -> std::optional<std::string> {
+        if (why) *why = failure;
+        return std::nullopt;
+    };
+    if (why) *why = ReadFailure::None;
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    if (!fs::exists(fs::symlink_status(path, ec))) return fail(ReadFailure::Missing);
+    if (!fs::is_regular_file(path, ec)) return fail(ReadFailure::Unreadable);  // a folder, a device
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > maxBytes) {
+        Debug::LogError("Files: " + path.string() + " has " + std::to_string(size) + " bytes, more than " +
+                        std::to_string(maxBytes) + "; not read");
+        return fail(ReadFailure::TooLarge);
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Debug::LogError("Files: cannot open " + path.string());
-        return std::nullopt;
+        return fail(ReadFailure::Unreadable);
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in pieces up to the bound, in case the file grows while it is read.
+    std::string text;
+    if (!ec) text.reserve(static_cast<std::size_t>(size));
+    char buffer[1 << 16];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > maxBytes) {
+            Debug::LogError("Files: " + path.string() + " grew past " + std::to_string(maxBytes) +
+                            " bytes while being read; not read");
+            return fail(ReadFailure::TooLarge);
+        }
+    }
     if (in.bad()) {
         Debug::LogError("Files: cannot read " + path.string());
-        return std::nullopt;
+        return fail(ReadFailure::Unreadable);
     }
     return text;
 }
@@ -98,12 +138,19 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
         fs::create_directories(folder, ec);
         if (ec) return WriteFailed(path, ec.message());
     }
-    const fs::path temp = TemporaryPathFor(path);
+    fs::path temp;
     std::string why;
-    if (!WriteAndSync(temp, text, why)) {
+    bool written = false;
+    for (int attempt = 0; attempt < TEMP_ATTEMPTS && !written; ++attempt) {
+        temp = TemporaryPathFor(path);
+        errno = 0;
+        written = WriteAndSync(temp, text, why);
+        if (written) break;
+        if (errno == EEXIST) continue;  // somebody else's file: never touch it, draw another name
         fs::remove(temp, ec);
         return WriteFailed(path, why);
     }
+    if (!written) return WriteFailed(path, why);
     fs::rename(temp, path, ec);
     if (ec) {
         std::error_code ignored;
@@ -112,6 +159,61 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
     }
     SyncFolder(folder);
     return true;
+}
+
+std::optional<fs::path> Files::KeepDamagedAside(const fs::path& path) {
+    const DateTime now = DateTime::Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
+                  now.Hour(), now.Minute(), now.Second());
+    const std::string prefix = path.filename().string() + std::string(DAMAGED_MARK);
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    // A copy's order: its time, then the number added to a name taken again within the same second.
+    auto order = [&](const std::string& name) {
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-', 9);
+        const long number = dash == std::string::npos ? 1 : std::atol(rest.c_str() + dash + 1);
+        return std::make_pair(rest.substr(0, dash), number);
+    };
+    std::error_code ec;
+    std::vector<std::string> copies;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+        if (std::string name = entry.path().filename().string(); name.rfind(prefix, 0) == 0) copies.push_back(name);
+    long number = 0;
+    for (const std::string& name : copies)
+        if (auto [time, n] = order(name); time == stamp) number = std::max(number, n);
+    std::string name = prefix + stamp;
+    if (number > 0) name += "-" + std::to_string(number + 1);
+    const fs::path aside = folder / name;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        Debug::LogError("Files: cannot move the damaged " + path.string() + " aside: " + ec.message());
+        return std::nullopt;
+    }
+    SyncFolder(folder);
+    copies.push_back(name);
+    // Only the newest copies stay.
+    std::sort(copies.begin(), copies.end(),
+              [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
+    for (std::size_t i = 0; i + MAX_DAMAGED_COPIES < copies.size(); ++i) fs::remove_all(folder / copies[i], ec);
+    return aside;
+}
+
+int Files::RemoveStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    std::vector<fs::path> stale;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 1 && name[0] == '.' && name.find(TEMP_MARK) != std::string::npos &&
+            entry.is_regular_file(ec))
+            stale.push_back(entry.path());
+    }
+    for (const fs::path& path : stale)
+        if (fs::remove(path, ec)) ++removed;
+    if (removed > 0)
+        Debug::Log("Files: removed " + std::to_string(removed) + " temporary files left in " + folder.string());
+    return removed;
 }
 
 bool Files::Exists(const fs::path& path) {

@@ -19,6 +19,8 @@ using Entry = std::variant<std::string, int, float>;
 struct Store {
     fs::path folder;
     std::map<std::string, Entry, std::less<>> entries;
+    PlayerPrefs::LoadReport load;
+    bool damagedOnDisk = false;  // the damaged file is still where the next save would write
 };
 
 Store& Prefs() {
@@ -55,53 +57,121 @@ bool ParseFloat(const std::string& text, float& out) {
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+// The writer stores each key once, so a key seen again is damage (an altered character turned one key into
+// another): the first one read stays.
 bool ReadEntry(const JsonValue& item, std::map<std::string, Entry, std::less<>>& entries) {
     if (!item.IsArray() || item.Size() != 3) return false;
     const JsonValue& type = item.Items()[0];
     const JsonValue& key = item.Items()[1];
     const JsonValue& value = item.Items()[2];
     if (!type.IsScalar() || !key.IsScalar() || !value.IsScalar()) return false;
+    if (entries.find(key.Text()) != entries.end()) return false;
     if (type.Text() == "s") {
-        entries[key.Text()] = value.Text();
+        entries.emplace(key.Text(), value.Text());
     } else if (type.Text() == "i") {
         std::optional<int> number = value.AsInt();
         if (!number) return false;
-        entries[key.Text()] = *number;
+        entries.emplace(key.Text(), *number);
     } else if (type.Text() == "f") {
         float number = 0;
         if (!ParseFloat(value.Text(), number)) return false;
-        entries[key.Text()] = number;
+        entries.emplace(key.Text(), number);
     } else {
         return false;
     }
     return true;
 }
 
-void Load(const fs::path& path) {
-    std::optional<std::string> text = Files::ReadAllText(path);
-    if (!text) {
-        if (Files::Exists(path))
-            Debug::LogError("PlayerPrefs: cannot read " + path.string() + ", starting with empty settings");
-        else
-            Debug::Log("PlayerPrefs: no settings file at " + path.string() +
-                       ", starting with empty settings");
-        return;
+// A line that is not one whole entry (its line break was altered, so it holds two, or it has a stray
+// character) is searched for entries: each "[\"" starts a try that ends at one of the next few "]". Short
+// lines and few tries only, so that a store full of garbage is still read quickly.
+constexpr std::size_t SEARCHED_LINE_BYTES = 1024;
+constexpr int STARTS_PER_LINE = 8;
+constexpr int ENDS_PER_START = 4;
+
+int SearchLine(std::string_view line, std::map<std::string, Entry, std::less<>>& entries) {
+    int found = 0;
+    if (line.size() > SEARCHED_LINE_BYTES) return 0;
+    std::size_t start = line.find("[\"");
+    for (int starts = 0; start != std::string_view::npos && starts < STARTS_PER_LINE; ++starts) {
+        std::size_t next = start + 1;
+        std::size_t end = line.find(']', start);
+        for (int ends = 0; end != std::string_view::npos && ends < ENDS_PER_START; ++ends) {
+            JsonParseResult parsed = Json::Parse(line.substr(start, end - start + 1));
+            if (parsed.ok && ReadEntry(parsed.value, entries)) {
+                ++found;
+                next = end + 1;
+                break;
+            }
+            end = line.find(']', end + 1);
+        }
+        start = line.find("[\"", next);
     }
-    JsonParseResult parsed = Json::Parse(*text);
-    const JsonValue& list = parsed.value["entries"];
-    if (!parsed.ok || !list.IsArray()) {
-        Debug::LogError("PlayerPrefs: corrupt settings file " + path.string() + " (" +
-                        (parsed.ok ? std::string("no entries") : parsed.error) +
-                        "), starting with empty settings");
-        return;
-    }
+    return found;
+}
+
+// The writer puts one entry on each line, so a file cut short or altered in one place still gives every
+// other line's entry.
+void SalvageLines(const std::string& text, PlayerPrefs::LoadReport& report) {
     auto& entries = Prefs().entries;
-    int skipped = 0;
-    for (const JsonValue& item : list.Items())
-        if (!ReadEntry(item, entries)) ++skipped;
-    if (skipped > 0)
-        Debug::LogError("PlayerPrefs: skipped " + std::to_string(skipped) + " unreadable entries in " +
-                        path.string());
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        while (!line.empty() && (line.back() == ',' || line.back() == '\r' || line.back() == ' '))
+            line.remove_suffix(1);
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        if (line.empty() || line == "]}" || line == "{\"version\":1,\"entries\":[") continue;
+        JsonParseResult parsed = Json::Parse(line);
+        if (parsed.ok && ReadEntry(parsed.value, entries)) {
+            ++report.recovered;
+        } else if (int found = SearchLine(line, entries); found > 0) {
+            report.recovered += found;
+        } else {
+            ++report.dropped;
+        }
+    }
+}
+
+void Load(const fs::path& path) {
+    PlayerPrefs::LoadReport& report = Prefs().load;
+    Files::ReadFailure failure = Files::ReadFailure::None;
+    std::optional<std::string> text = Files::ReadAllText(path, PlayerPrefs::MAX_FILE_BYTES, &failure);
+    if (failure == Files::ReadFailure::Missing) {
+        Debug::Log("PlayerPrefs: no settings file at " + path.string() + ", starting with empty settings");
+        return;
+    }
+    if (text) {
+        JsonParseResult parsed = Json::Parse(*text);
+        const JsonValue& list = parsed.value["entries"];
+        if (parsed.ok && list.IsArray()) {
+            for (const JsonValue& item : list.Items()) {
+                if (ReadEntry(item, Prefs().entries))
+                    ++report.recovered;
+                else
+                    ++report.dropped;
+            }
+            if (report.dropped == 0) return;
+            report.problem = std::to_string(report.dropped) + " unreadable entries";
+        } else {
+            report.problem = parsed.ok ? std::string("no entries") : parsed.error;
+            Prefs().entries.clear();
+            report.recovered = report.dropped = 0;
+            SalvageLines(*text, report);
+        }
+    } else {
+        report.problem = failure == Files::ReadFailure::TooLarge ? "larger than " +
+                                                                       std::to_string(PlayerPrefs::MAX_FILE_BYTES) +
+                                                                       " bytes"
+                                                                 : std::string("cannot be read");
+    }
+    report.damaged = true;
+    Prefs().damagedOnDisk = true;
+    Debug::LogError("PlayerPrefs: damaged settings file " + path.string() + " (" + report.problem +
+                    "): recovered " + std::to_string(report.recovered) + " entries, dropped " +
+                    std::to_string(report.dropped) + "; the next save keeps the damaged file aside");
 }
 
 std::string Serialise() {
@@ -130,14 +200,32 @@ void PlayerPrefs::Open(const fs::path& folder) {
     Load(FilePath());
 }
 
+const PlayerPrefs::LoadReport& PlayerPrefs::LastLoad() { return Prefs().load; }
+
 bool PlayerPrefs::Save() {
-    if (Prefs().folder.empty()) return true;
+    Store& store = Prefs();
+    if (store.folder.empty()) return true;
+    if (store.damagedOnDisk) {
+        if (Files::Exists(FilePath())) {
+            std::optional<fs::path> aside = Files::KeepDamagedAside(FilePath());
+            if (!aside) {
+                Debug::LogError("PlayerPrefs: not saving over the damaged " + FilePath().string() +
+                                ", which could not be kept aside");
+                return false;
+            }
+            store.load.keptAside = *aside;
+            Debug::Log("PlayerPrefs: the damaged settings file is kept as " + aside->string());
+        }
+        store.damagedOnDisk = false;
+    }
     return Files::WriteAllText(FilePath(), Serialise());
 }
 
 void PlayerPrefs::Reset() {
     Prefs().folder.clear();
     Prefs().entries.clear();
+    Prefs().load = LoadReport{};
+    Prefs().damagedOnDisk = false;
 }
 
 fs::path PlayerPrefs::FilePath() {

@@ -1,7 +1,9 @@
 #pragma once
 // The key-value settings store: string, int and float entries kept in memory and written to one file by
 // Save(). Each entry keeps its type, and reading it as another type gives the default. Until Open() names a
-// folder the store lives in memory only and Save() writes nothing.
+// folder the store lives in memory only and Save() writes nothing. A damaged file gives up every entry that
+// still reads, and the first save moves it aside before writing the new one, so it is never overwritten.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,11 +12,25 @@
 class PlayerPrefs {
   public:
     static constexpr std::string_view FILE_NAME = "settings.json";
+    // A store the game writes holds a few kilobytes; a larger file is damage and is not read.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 4u << 20;
 
-    // Forgets what is in memory and loads FILE_NAME from folder. A missing file starts empty; an unreadable
-    // or corrupt one starts empty too, with an error line in the log.
+    // What the last Open found.
+    struct LoadReport {
+        bool damaged = false;  // the file did not read in full (cut, altered, unreadable, too large)
+        std::string problem;   // why, when damaged
+        int recovered = 0;     // entries read
+        int dropped = 0;       // unreadable entries or lines
+        std::filesystem::path keptAside;  // where the damaged file went, once a save moved it
+    };
+
+    // Forgets what is in memory and loads FILE_NAME from folder. A missing file starts empty. A damaged one
+    // gives every entry that still reads, with an error line in the log; the file stays until the next
+    // save moves it aside (Files::KeepDamagedAside).
     static void Open(const std::filesystem::path& folder);
-    // Writes every entry to the file atomically; false (logged) when that fails.
+    static const LoadReport& LastLoad();
+    // Writes every entry to the file atomically; false (logged) when that fails, and when a damaged file
+    // could not be moved aside: it is then left as it is.
     static bool Save();
     // Forgets everything in memory and the folder; the file is left alone.
     static void Reset();

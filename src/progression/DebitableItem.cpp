@@ -1,6 +1,7 @@
 #include "progression/DebitableItem.h"
 
 #include "engine/Json.h"
+#include "engine/StoredInt.h"
 
 bool DebitableItem::DebitAmmount(int ammount) {
     if (Balance < ammount) return false;
@@ -8,4 +9,9 @@ bool DebitableItem::DebitAmmount(int ammount) {
     return true;
 }
 
-void DebitableItem::Init(const JsonValue& node) { Balance = node.AsInt().value_or(0); }
+void DebitableItem::CreditAmmount(int ammount) { Balance = StoredInt::SaturatingAdd(Balance, ammount); }
+
+void DebitableItem::Init(const JsonValue& node) {
+    const int stored = node.AsInt().value_or(0);
+    Balance = stored < 0 ? StoredInt::Clamp(stored, 0, INT_MAX, "wallet balance") : stored;
+}

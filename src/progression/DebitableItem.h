@@ -13,8 +13,9 @@ class DebitableItem {
 
     // Takes ammount only when the balance suffices.
     bool DebitAmmount(int ammount);
-    void CreditAmmount(int ammount) { Balance += ammount; }
+    // Held at the largest int instead of wrapping to a negative balance.
+    void CreditAmmount(int ammount);
     // The balance from a parsed record value read as an integer; anything that does not read as one
-    // (absent, not a number, out of range) gives 0.
+    // (absent, not a number, out of range) gives 0, and so does a negative one (logged).
     void Init(const JsonValue& node);
 };

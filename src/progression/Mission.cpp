@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Json.h"
+#include "engine/StoredInt.h"
 #include "progression/NotSupportedTypeException.h"
 #include "progression/TextFormat.h"
 #include "progression/TrackingEngine.h"
@@ -144,11 +145,14 @@ std::string Mission::ToJson() const {
 void Mission::FromJson(const JsonValue& node) {
     Type = EnumUtils::FromString<TItems>(node.Get(TYPE).Text());
     IsInOneRun = node.Get(IS_IN_ONE_RUN).AsBool().value_or(false);
-    Ammount = node.Get(AMMOUNT).AsInt().value_or(0);
+    // A target is at least 1 (a beaten best score of 0 asks for 1); progress lies between 0 and the target,
+    // so the "left" count never overflows.
+    Ammount = StoredInt::Clamp(node.Get(AMMOUNT).AsInt().value_or(0), 0, INT_MAX, "mission target");
     IsComplete = node.Get(IS_COMPLETE).AsBool().value_or(false);
     // One-run progress is never stored, so a complete one-run mission comes back with its full amount.
+    const int stored = StoredInt::Clamp(node.Get(PROGRESS).AsInt().value_or(0), 0, Ammount, "mission progress");
     if (IsComplete)
-        Progress = IsInOneRun ? Ammount : node.Get(PROGRESS).AsInt().value_or(0);
+        Progress = IsInOneRun ? Ammount : stored;
     else
-        Progress = IsInOneRun ? 0 : node.Get(PROGRESS).AsInt().value_or(0);
+        Progress = IsInOneRun ? 0 : stored;
 }

@@ -6,6 +6,7 @@
 #include "analytics/TalvikAnalytics.h"
 #include "engine/Debug.h"
 #include "engine/Json.h"
+#include "engine/StoredInt.h"
 #include "progression/CurrencyController.h"
 #include "progression/TrackingEngine.h"
 #include "storage/ArgumentError.h"
@@ -33,13 +34,13 @@ void MissionController::Update() {
     // The new set counts from this moment, in the middle of a run as well: the period and run counters
     // start again at 0. It is first evaluated at the next call.
     TrackingEngine::te().StartNewPeriod();
-    currentMissionSet += 1;
+    currentMissionSet = std::min(currentMissionSet + 1, MAX_STORED_COUNT);
     generateMissionSet(currentMissionSet);
     if (missionSetCompleted) missionSetCompleted();
 }
 
 void MissionController::MissionSkipped() {
-    skippedMissions += 1;
+    skippedMissions = std::min(skippedMissions + 1, MAX_STORED_COUNT);
     TalvikAnalytics::LogEvent("MissionSkipped", "Skipped", skippedMissions);
 }
 
@@ -69,6 +70,7 @@ bool MissionController::Load() {
     JsonParseResult parsed = Json::Parse(*text);
     if (!parsed || !parsed.value.IsObject()) {
         Debug::LogError("mission record is not readable, missions start again at set 0");
+        IOUtils::KeepDamagedAside(IOUtils::MISSIONS);
         return false;
     }
     return FromJson(parsed.value);
@@ -98,8 +100,10 @@ bool MissionController::FromJson(const JsonValue& node) {
         return false;
     }
     areMissionsEnabled = true;
-    currentMissionSet = node.Get(CURRENT_MISSION_SET).AsInt().value_or(0);
-    skippedMissions = node.Get(SKIPPED_MISSIONS).AsInt().value_or(0);
+    currentMissionSet =
+        StoredInt::Clamp(node.Get(CURRENT_MISSION_SET).AsInt().value_or(0), 0, MAX_STORED_COUNT, "mission set");
+    skippedMissions =
+        StoredInt::Clamp(node.Get(SKIPPED_MISSIONS).AsInt().value_or(0), 0, MAX_STORED_COUNT, "skip count");
     const std::vector<JsonValue>& stored = node.Get(MISSIONS).Items();
     for (std::size_t j = 0; j < currentMissions.size(); ++j) {
         // A mission the record lacks, or one of a kind this version does not know, comes from the

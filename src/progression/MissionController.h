@@ -20,6 +20,9 @@ class MissionController {
     static constexpr const char* CURRENT_MISSION_SET = "CMS";
     static constexpr const char* SKIPPED_MISSIONS = "SM";
     static constexpr const char* MISSIONS = "M";
+    // Far above what play reaches (a set takes at least a few runs); a stored set or skip count above it
+    // is damage and is held to it, so that set numbers times three stay inside int.
+    static constexpr int MAX_STORED_COUNT = 1'000'000;
     // Coins for a skip: entry min(skipped so far, 9).
     static constexpr std::array<int, 10> SKIP_PRICES = {500,  600,  800,  1000, 1300,
                                                         1600, 2000, 2500, 3000, 3500};

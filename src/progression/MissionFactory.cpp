@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include <algorithm>
+
 #include "engine/Debug.h"
+#include "engine/StoredInt.h"
 #include "storage/GameStats.h"
 
 namespace {
@@ -96,7 +99,7 @@ Mission MissionFactory::CreateBeatTheHighScoreMisson() const {
     GameStats* profile = GameStats::gs();
     int best = profile ? profile->Highscore : GameStats::GetGameStats(false).Highscore;
     Debug::Log("HS: " + std::to_string(best));
-    return Mission(TItems::HIGHSCORE, true, best + 1);
+    return Mission(TItems::HIGHSCORE, true, StoredInt::SaturatingAdd(std::max(best, 0), 1));
 }
 
 Mission MissionFactory::GenerateTestMission(int i) const {

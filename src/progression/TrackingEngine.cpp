@@ -5,6 +5,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Json.h"
+#include "engine/StoredInt.h"
 #include "storage/IOUtils.h"
 #include "texts/Texts.h"
 
@@ -42,28 +43,8 @@ void TrackingEngine::CoinsSpend(int ammount) { UpdateTI(TItems::SPEND_COINS, amm
 void TrackingEngine::GemsSpend(int ammount) { UpdateTI(TItems::SPEND_GEMS, ammount); }
 void TrackingEngine::DaillyLetterCollected() { UpdateTI(TItems::DAILY_LETTER, 1); }
 
-void TrackingEngine::ShieldCollected() {
-    UpdateTI(TItems::COLLECT_SHIELD, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::WingsCollected() {
-    UpdateTI(TItems::COLLECT_WINGS, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::HasteCollected() {
-    UpdateTI(TItems::COLLECT_HASTE, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::SnailCollected() {
-    UpdateTI(TItems::COLLECT_SNAIL, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::ScoreDoublerCollected() {
-    UpdateTI(TItems::COLLECT_SCORE_DOUBLER, 1);
+void TrackingEngine::PowerUpCollected(PowerUpKind kind) {
+    UpdateTI(PowerUps::Of(kind).collected, 1);
     UpdateTI(TItems::COLLECT_POWER_UP, 1);
 }
 
@@ -82,7 +63,8 @@ void TrackingEngine::ContinueGame() { UpdateTI(TItems::CONTINUE_GAME, 1); }
 
 void TrackingEngine::ScoreProgress(int ammount) {
     UpdateTI(TItems::SCORE, ammount);
-    GetTrackedItem(TItems::HIGHSCORE).LastGame += ammount;
+    TrackItem& hs = GetTrackedItem(TItems::HIGHSCORE);
+    hs.LastGame = StoredInt::SaturatingAdd(hs.LastGame, ammount);
 }
 
 void TrackingEngine::UpdateHighScore(int ammount) {
@@ -98,10 +80,10 @@ void TrackingEngine::SendChallenge() { UpdateTI(TItems::CH_GAME_SEND, 1); }
 void TrackingEngine::DailyChallengeCompleted(int num) {
     TrackItem& inARow = GetTrackedItem(TItems::DAILY_CHALLENGE_IN_A_ROW);
     if (num != 0) {
-        inARow.Total += 1;
+        inARow.Total = StoredInt::SaturatingAdd(inARow.Total, 1);
         inARow.LastGame = 1;
         // Day 1 of a streak starts the period's row again; later days extend it.
-        inARow.LastPeriod = num == 1 ? 1 : inARow.LastPeriod + 1;
+        inARow.LastPeriod = num == 1 ? 1 : StoredInt::SaturatingAdd(inARow.LastPeriod, 1);
         UpdateTI(TItems::DAILY_CHALLENGE, 1);
     } else {
         inARow.LastPeriod = 0;
@@ -130,9 +112,9 @@ void TrackingEngine::ChallengeGameOver(bool isWon) {
 
 void TrackingEngine::UpdateTI(TItems tin, int ammount) {
     TrackItem& item = GetTrackedItem(tin);
-    item.Total += ammount;
-    item.LastGame += ammount;
-    item.LastPeriod += ammount;
+    item.Total = StoredInt::SaturatingAdd(item.Total, ammount);
+    item.LastGame = StoredInt::SaturatingAdd(item.LastGame, ammount);
+    item.LastPeriod = StoredInt::SaturatingAdd(item.LastPeriod, ammount);
 }
 
 void TrackingEngine::ResetTrackingInfo(TItems tin) { GetTrackedItem(tin) = TrackItem{}; }
@@ -173,8 +155,10 @@ bool TrackingEngine::HasWon(int pos, int players) { return static_cast<int>(play
 void TrackingEngine::Load() {
     std::optional<std::string> text = IOUtils::LoadTracker();
     // No file, or one that did not decrypt (empty text): the counters stay 0 and the next save replaces it.
-    if (text && !text->empty() && !FromJson(*text))
+    if (text && !text->empty() && !FromJson(*text)) {
         Debug::LogError("tracking record is not readable, counting starts from 0");
+        IOUtils::KeepDamagedAside(IOUtils::TRACKER);
+    }
     ResetOnGameOver();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/TalvikAnalytics.h"
+#include "engine/StoredInt.h"
 #include "storage/SecurePrefs.h"
 #include "track/TileGeneratorLevels.h"
 
@@ -31,7 +32,10 @@ void GameStats::SetGs(std::unique_ptr<GameStats> profile) { Instance() = std::mo
 GameStats::GameStats(bool isDemoMode) : demoMode(isDemoMode) { Load(); }
 
 void GameStats::Load() {
+    // 0 (nothing stored) is a new player; anything else outside the known levels is damage.
     Level = demoMode ? TileGeneratorLevels::MAX_LEVEL : SecurePrefs::GetInt(LEVEL, 0);
+    if (Level != 0)
+        Level = StoredInt::Clamp(Level, TileGeneratorLevels::FIRST, TileGeneratorLevels::MAX_LEVEL, "level");
     IsMusicOn = SecurePrefs::GetInt(MUSIC_ON, 1) == 1;
     IsSoundOn = SecurePrefs::GetInt(AUDIO_ON, 1) == 1;
     if (Level == 0) {
@@ -39,9 +43,11 @@ void GameStats::Load() {
         IsSoundOn = true;
         IsMusicOn = true;
     }
-    RunCount = SecurePrefs::GetInt(RUN_COUNT, 0) + 1;
+    RunCount = StoredInt::SaturatingAdd(
+        StoredInt::Clamp(SecurePrefs::GetInt(RUN_COUNT, 0), 0, INT_MAX, "start count"), 1);
     CurrentProgress = demoMode ? DEMO_PROGRESS : SecurePrefs::GetFloat(PROGRESS, 0.0f);
-    Highscore = demoMode ? DEMO_HIGHSCORE : SecurePrefs::GetInt(HIGHSCORE, 0);
+    Highscore = demoMode ? DEMO_HIGHSCORE
+                         : StoredInt::Clamp(SecurePrefs::GetInt(HIGHSCORE, 0), 0, INT_MAX, "best score");
     AreAdsRemoved = SecurePrefs::GetBool(ADS_REMOVED, false);
 
     DateTime now = DateTime::Now();

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/Files.h"
 
 namespace {
 
@@ -33,10 +33,6 @@ std::optional<std::string> Resources::PathOf(std::string_view name) {
 std::optional<std::string> Resources::LoadText(std::string_view name) {
     std::optional<std::string> path = PathOf(name);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    // Bounded like every other read: a content file far beyond what ships is damage, not text.
+    return Files::ReadAllText(*path);
 }

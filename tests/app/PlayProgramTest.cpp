@@ -13,6 +13,16 @@
 
 namespace {
 
+// A parsed value written back, compact, for comparing two values.
+std::string Text(const JsonValue& v) {
+    std::string out;
+    if (v.IsArray())
+        for (const JsonValue& item : v.Items()) out += (out.empty() ? "" : ",") + Text(item);
+    if (v.IsObject())
+        for (const JsonMember& m : v.Members()) out += (out.empty() ? "" : ",") + m.key + ":" + Text(m.value);
+    return v.IsScalar() ? JsonQuoted(v.Text()) : v.IsArray() ? "[" + out + "]" : v.IsObject() ? "{" + out + "}" : "null";
+}
+
 class PlayProgramTest : public ::testing::Test {
   protected:
     static constexpr int PRESS_FRAME = 5;  // the first run is set up during frame 1
@@ -103,8 +113,17 @@ TEST_F(PlayProgramTest, TheSameSeedStepAndScriptGiveTheSameRun) {
     const std::string first = Play("first", 260, script, extra);
     const std::string second = Play("second", 260, script, extra);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first, second);
-    EXPECT_GT(Parse(first)["distance"].AsFloat().value_or(0), 0.0f);
+    // Each fresh data folder is a new player with a random id and name, which the last run's link carries.
+    const JsonValue a = Parse(first), b = Parse(second);
+    ASSERT_EQ(a.Members().size(), b.Members().size());
+    for (std::size_t i = 0; i < a.Members().size(); ++i) {
+        const std::string& key = a.Members()[i].key;
+        EXPECT_EQ(key, b.Members()[i].key);
+        if (key != "userId" && key != "nickname" && key != "lastLink") {
+            EXPECT_EQ(Text(a.Members()[i].value), Text(b.Members()[i].value)) << key;
+        }
+    }
+    EXPECT_GT(a["distance"].AsFloat().value_or(0), 0.0f);
 }
 
 }  // namespace

@@ -163,11 +163,11 @@ TEST_F(PlayerPrefsTest, SaveLeavesOnlyTheSettingsFile) {
     EXPECT_EQ(names, std::vector<std::string>{std::string(PlayerPrefs::FILE_NAME)});
 }
 
+// Files with no entry left to read; DamagedStoreTest covers the ones that still hold some.
 TEST_F(PlayerPrefsTest, CorruptFilesStartEmptyAndLogAnError) {
     const std::vector<std::string> contents = {
         "",
         "not json at all",
-        "{\"version\":1,\"entries\":[[\"s\",\"k\",\"v\"]",
         "[1,2,3]",
         "{\"version\":1,\"entries\":5}",
         std::string("\x00\xff\xfe{[", 5),
@@ -192,7 +192,7 @@ TEST_F(PlayerPrefsTest, UnreadableEntriesAreSkippedAndTheRestKept) {
     PlayerPrefs::Open(dir);
     EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"f", "good", "ok"}));
     EXPECT_EQ(PlayerPrefs::GetFloat("f"), 2.5f);
-    EXPECT_TRUE(Debug::Contains("skipped 6 unreadable entries"));
+    EXPECT_TRUE(Debug::Contains("recovered 3 entries, dropped 6"));
 }
 
 TEST_F(PlayerPrefsTest, WithoutOpenTheStoreIsMemoryOnly) {
@@ -206,8 +206,8 @@ TEST_F(PlayerPrefsTest, WithoutOpenTheStoreIsMemoryOnly) {
 }
 
 TEST_F(PlayerPrefsTest, FailedSaveReportsFalse) {
-    fs::create_directories(dir / PlayerPrefs::FILE_NAME);  // a folder where the file should go
-    PlayerPrefs::Open(dir);
+    ASSERT_TRUE(Files::WriteAllText(dir / "plain", "x"));  // a file where the folder should be
+    PlayerPrefs::Open(dir / "plain");
     PlayerPrefs::SetInt("k", 1);
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_TRUE(AnyErrorLine());

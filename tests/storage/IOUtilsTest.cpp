@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "StorageFixture.h"
 #include "engine/Crypto.h"
@@ -85,7 +87,14 @@ TEST_F(IOUtilsTest, RecordsNeedTheFilesPasswordTheyWereWrittenWith) {
     IOUtils::SaveTracker("tracker");
     StoragePasswords::Apply({std::nullopt, std::string("another files password")});
     EXPECT_EQ(IOUtils::LoadTracker(), "");
+    // What did not decrypt is kept aside, not left for the next save to overwrite.
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "file2"));
     StoragePasswords::Reset();
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
+        if (entry.path().filename().string().rfind("file2.damaged-", 0) == 0) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    std::filesystem::rename(aside[0], folder / "data" / "file2");
     EXPECT_EQ(IOUtils::LoadTracker(), "tracker");
 }
 
@@ -96,6 +105,22 @@ TEST_F(IOUtilsTest, AWriteThatCannotReplaceItsFileFailsAndLeavesNothingBehind) {
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "data")) ++entries;
     EXPECT_EQ(entries, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A record far larger than play writes is not read at all (it would take seconds and gigabytes), and it is
+// kept aside like any other damaged record.
+TEST_F(IOUtilsTest, AnOversizedRecordIsDamageKeptAsideUnread) {
+    WriteRaw("file3", std::string(IOUtils::MAX_RECORD_BYTES + 1, 'A'));
+    EXPECT_EQ(IOUtils::LoadMissions(), "");
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "file3"));
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
+        aside += entry.path().filename().string().rfind("file3.damaged-", 0) == 0;
+    EXPECT_EQ(aside, 1);
 }
 
 }  // namespace

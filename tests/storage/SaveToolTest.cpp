@@ -106,6 +106,60 @@ TEST_F(SaveToolTest, ADamagedSettingsStoreIsReportedAndLeftAsItIs) {
     }
 }
 
+TEST_F(SaveToolTest, SalvageKeepsWhatStillReadsAndMovesTheDamagedFileAside) {
+    SecurePrefs::SetInt("highscore", 4711);
+    SecurePrefs::SetInt("current_level", 9);
+    SecurePrefs::Save();
+    std::filesystem::path store = folder / "settings.json";
+    std::string text;
+    {
+        std::ifstream in(store, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The last entry loses its end.
+    std::string damaged = text.substr(0, text.size() - 12);
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << damaged;
+
+    ToolResult salvaged = Run("salvage");
+    ASSERT_EQ(salvaged.status, 0) << Stderr();
+    EXPECT_NE(salvaged.out.find("kept 1 entries, dropped 1"), std::string::npos) << salvaged.out;
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("settings.json.damaged-", 0) == 0) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(salvaged.out.find(aside[0].string()), std::string::npos) << salvaged.out;
+    std::ifstream in(aside[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+
+    ToolResult again = Run("salvage");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_NE(again.out.find("nothing to salvage"), std::string::npos) << again.out;
+    EXPECT_EQ(Run("prefs list").status, 0) << "the salvaged store reads in full";
+}
+
+// A mistyped folder must not look like an empty store, and a record that cannot be read is not a password
+// problem.
+TEST_F(SaveToolTest, AMissingDataFolderOrAnUnreadableRecordIsSaidPlainly) {
+    std::ofstream(folder / "plain", std::ios::binary) << "x";
+    struct Case {
+        std::string args;
+        const char* message;
+    };
+    for (const Case& c : {Case{"--data-dir '" + (folder / "missing").string() + "' prefs list", "no data folder"},
+                          Case{"--data-dir '" + (folder / "plain").string() + "' prefs list", "is not a folder"},
+                          Case{"--data-dir '" + (folder / "missing").string() + "' file show file3", "no data folder"},
+                          Case{"--data-dir '" + (folder / "missing").string() + "' salvage", "no data folder"}}) {
+        SCOPED_TRACE(c.args);
+        ToolResult result = Run(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(Stderr().find(c.message), std::string::npos) << Stderr();
+    }
+    std::filesystem::create_directories(folder / "data" / "file3");  // there, but no file to read
+    EXPECT_EQ(Run("file show file3").status, 1);
+    EXPECT_NE(Stderr().find("cannot read"), std::string::npos) << Stderr();
+    EXPECT_EQ(Stderr().find("password"), std::string::npos) << Stderr();
+}
+
 TEST_F(SaveToolTest, EncryptAndDecryptUseTheRightPassword) {
     for (const char* kind : {"prefs", "files"}) {
         SCOPED_TRACE(kind);

@@ -54,8 +54,12 @@ TEST_F(UiTest, TheContinueDialogOffersOneGroupOfButtons) {
         EXPECT_EQ(d.continueWithRV->activeSelf(), group == "continueWithRV");
         EXPECT_EQ(d.continueWithGems->activeSelf(), group == "continueWithGems");
         EXPECT_EQ(d.continueWithRVAndGems->activeSelf(), group == "continueWithRVAndGems");
-        if (group == "continueWithGems") EXPECT_EQ(d.gemsCountText->text, std::to_string(c.price));
-        if (group == "continueWithRVAndGems") EXPECT_EQ(d.gemsCountVText->text, std::to_string(c.price));
+        if (group == "continueWithGems") {
+            EXPECT_EQ(d.gemsCountText->text, std::to_string(c.price));
+        }
+        if (group == "continueWithRVAndGems") {
+            EXPECT_EQ(d.gemsCountVText->text, std::to_string(c.price));
+        }
         EXPECT_EQ(d.gem1Green->activeSelf(), !c.replay);
         EXPECT_EQ(d.gem1Blue->activeSelf(), c.replay);
         ui.HideAllDialogs();

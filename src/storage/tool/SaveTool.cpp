@@ -1,5 +1,6 @@
 #include "SaveTool.h"
 
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -23,6 +24,8 @@ constexpr const char* USAGE =
     "  prefs get KEY          the decrypted value of a secured settings entry\n"
     "  prefs set KEY VALUE    write a secured settings entry and save the store\n"
     "  prefs list             every entry of the store (secured keys as their hashes)\n"
+    "  salvage                a damaged settings store: keep every entry that still reads in a new store,\n"
+    "                         move the damaged file aside and say what was kept\n"
     "  file show file1|file2|file3\n"
     "                         a record file, decrypted\n"
     "--password-file FILE uses the password in FILE instead of the configured one: one line for both kinds,\n"
@@ -60,26 +63,37 @@ class Tool {
         return std::nullopt;
     }
 
-    std::string DataFolder() {
+    // The data folder, or none (with the message in folderProblem) when it is missing or not a folder:
+    // reading an empty listing from a mistyped folder would look like an empty store.
+    std::optional<std::string> DataFolder() {
         std::string folder = dataDir ? *dataDir : defaultDataDir();
+        std::error_code ec;
+        if (!std::filesystem::exists(folder, ec)) {
+            folderProblem = "no data folder " + folder;
+            return std::nullopt;
+        }
+        if (!std::filesystem::is_directory(folder, ec)) {
+            folderProblem = "the data folder " + folder + " is not a folder";
+            return std::nullopt;
+        }
         Files::SetDataPath(folder);
         return folder;
     }
 
-    // False when the settings store exists but did not load in full. Saving it then would replace the
-    // damaged file with what little was read, and listing it would pass the damage off as an empty store.
+    // False when the data folder is not there, or the settings store exists but did not load in full.
+    // Saving it then would replace the damaged file with what little was read, and listing it would pass
+    // the damage off as an empty store.
     bool OpenStore() {
-        std::string folder = DataFolder();
-        std::size_t before = Debug::Lines().size();
-        PlayerPrefs::Open(folder);
-        const std::vector<LogLine>& lines = Debug::Lines();
-        for (std::size_t i = before; i < lines.size(); ++i)
-            if (lines[i].error) return false;
-        return true;
+        std::optional<std::string> folder = DataFolder();
+        if (!folder) return false;
+        PlayerPrefs::Open(*folder);
+        return !PlayerPrefs::LastLoad().damaged;
     }
     int StoreUnreadable() {
-        return Fail("the settings store " + PlayerPrefs::FilePath().string() +
-                    " cannot be read in full; nothing was changed");
+        if (!folderProblem.empty()) return Fail(folderProblem);
+        return Fail("the settings store " + PlayerPrefs::FilePath().string() + " cannot be read in full (" +
+                    PlayerPrefs::LastLoad().problem +
+                    "); nothing was changed. 'holdline-save salvage' keeps what still reads");
     }
 
     int Encrypt(const std::string& kind);
@@ -87,12 +101,14 @@ class Tool {
     int Prefs(const std::vector<std::string>& rest);
     int ShowFile(const std::string& name);
     int ListPrefs();
+    int Salvage();
 
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
     std::function<std::string()> defaultDataDir;
     std::optional<std::string> dataDir;
+    std::string folderProblem;
 };
 
 std::string ReadAll(std::istream& in) { return std::string(std::istreambuf_iterator<char>(in), {}); }
@@ -140,6 +156,7 @@ int Tool::Run(std::vector<std::string> args) {
     if (command == "decrypt" && rest.size() == 2) return Decrypt(rest[1]);
     if (command == "prefs") return Prefs(rest);
     if (command == "file" && rest.size() == 3 && rest[1] == "show") return ShowFile(rest[2]);
+    if (command == "salvage" && rest.size() == 1) return Salvage();
     return Usage("unknown command or wrong arguments");
 }
 
@@ -205,15 +222,38 @@ int Tool::ListPrefs() {
     return 0;
 }
 
+int Tool::Salvage() {
+    std::optional<std::string> folder = DataFolder();
+    if (!folder) return Fail(folderProblem);
+    PlayerPrefs::Open(*folder);
+    const PlayerPrefs::LoadReport& load = PlayerPrefs::LastLoad();
+    if (!Files::Exists(PlayerPrefs::FilePath())) return Fail("no settings store at " + PlayerPrefs::FilePath().string());
+    if (!load.damaged) {
+        out << "the settings store " << PlayerPrefs::FilePath().string() << " reads in full (" << load.recovered
+            << " entries); nothing to salvage\n";
+        return 0;
+    }
+    if (!PlayerPrefs::Save()) return Fail("cannot write the salvaged store " + PlayerPrefs::FilePath().string());
+    out << "damaged: " << load.problem << "\n"
+        << "kept " << load.recovered << " entries, dropped " << load.dropped << " unreadable entries or lines\n"
+        << "the damaged file is now " << load.keptAside.string() << "\n";
+    for (const std::string& key : PlayerPrefs::Keys()) out << "  kept " << key << "\n";
+    return 0;
+}
+
 int Tool::ShowFile(const std::string& name) {
     if (name != IOUtils::COMPLETED_CH && name != IOUtils::TRACKER && name != IOUtils::MISSIONS)
         return Usage("file show takes file1, file2 or file3");
-    DataFolder();
-    std::string path = IOUtils::GetFilePath(name);
+    if (!DataFolder()) return Fail(folderProblem);
+    std::string path = (Files::DataPath() / IOUtils::DIR / name).string();
     if (!Files::Exists(path)) return Fail("no file " + path);
-    std::optional<std::string> content = Files::ReadAllText(path);
+    Files::ReadFailure failure = Files::ReadFailure::None;
+    std::optional<std::string> content = Files::ReadAllText(path, IOUtils::MAX_RECORD_BYTES, &failure);
+    if (!content)
+        return Fail(failure == Files::ReadFailure::TooLarge ? path + " is larger than any record"
+                                                            : "cannot read " + path);
     std::string plain;
-    if (!content || !DESEncryption::TryDecrypt(*content, StoragePasswords::Files(), plain))
+    if (!DESEncryption::TryDecrypt(*content, StoragePasswords::Files(), plain))
         return Fail(path + " does not decrypt with the files password");
     out << plain << "\n";
     return 0;
