@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/CollectiblesReport.h"
 #include "app/GameScene.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
@@ -44,6 +45,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.SetJson("missions", RunReport::MissionsJson(controller->missionController.get()));
         r.Set("level", controller->GetGameStats().Level);
         r.Set("lang", Texts::lang == LANGS::DE ? "de" : "en");
+        r.SetJson("daily", CollectiblesReport::DailyJson(controller->GetCharsController()));
     });
     context.report.AddProvider(UiReport::Add);
     AddSocialReport(context.report);

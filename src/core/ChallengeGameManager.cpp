@@ -6,6 +6,7 @@
 
 #include "analytics/TalvikAnalytics.h"
 #include "audio/AudioController.h"
+#include "collectibles/ChallengeCollectiblesSetter.h"
 #include "core/CameraFollowsPlayer.h"
 #include "core/Controller.h"
 #include "core/IngameStats.h"
@@ -106,7 +107,8 @@ void ChallengeGameManager::StartReplay(const char* analyticsEvent, const char* a
     if (CameraFollowsPlayer::cfp) CameraFollowsPlayer::cfp->StartNewGame();
     Controller::c->NewRunRecord(sc->GameLevel);
     if (countNewGame) TrackingEngine::te().NewCHGame();
-    Controller::c->StartNewGame(std::make_shared<ChallengeGame>(sc));
+    Controller::c->StartNewGame(
+        std::make_shared<ChallengeGame>(sc, std::make_unique<ChallengeCollectiblesSetter>()));
     lastScoreDistance = 0;
     isGameNotWonYet = true;
     gemsSpent = 0;

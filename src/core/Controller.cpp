@@ -14,6 +14,7 @@
 #include "core/IngameStats.h"
 #include "core/SinglePlayerGameManager.h"
 #include "core/Tags.h"
+#include "daily/CharsConroller.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -31,15 +32,14 @@
 #include "track/GameTiles.h"
 #include "ui/UIController.h"
 
-Controller* Controller::c = nullptr;
+SingleInstance<Controller> Controller::c{"run controller"};
 
 Controller::Controller() = default;
 Controller::~Controller() = default;
 
 void Controller::Awake() {
-    if (c && c != this) Debug::LogError("A second run controller replaces the first");
-    c = this;
-    // The daily-challenge state is created here once it exists.
+    c.Set(this);
+    charsController = std::make_unique<CharsConroller>();
     nickname = std::make_unique<Nickname>();
     Time::SetTargetFrameRate(60);
     Screen::SetSleepTimeout(Screen::NEVER_SLEEP);
@@ -50,17 +50,17 @@ void Controller::Awake() {
     GetGameStats();
     gameTiles = std::make_unique<GameTiles>(scene(), INITIAL_TILE_COUNT);
     TalvikAnalytics::LogEvent("Game", "StartedMainMenu", GetGameStats().Level);
-    // The letters of today's word are parked outside the play area here once the daily challenge exists.
+    ParkDailyLetters();
     CreateMissionController();
-    // Until the daily challenge exists its day counter is 0, which is what a fresh streak reports.
-    TrackingEngine::te().DailyChallengeCompleted(0);
-    missionController->Update();
+    if (charsController->challengeDay == 0) {
+        // No streak: the tracking engine's count of challenges in a row starts again.
+        TrackingEngine::te().DailyChallengeCompleted(0);
+        missionController->Update();
+    }
     Leaderboard::Login();
 }
 
-void Controller::OnDestroy() {
-    if (c == this) c = nullptr;
-}
+void Controller::OnDestroy() { c.Clear(this); }
 
 void Controller::CreateMissionController() {
     missionController = std::make_unique<MissionController>();
@@ -82,7 +82,7 @@ void Controller::Update() {
 
 void Controller::MoveForward() {
     if (!IsMoving) {
-        // A pending daily-letter save starts here once the daily challenge exists.
+        if (mustSaveDC) SaveDailyChallengeSoon();
         return;
     }
     if (gm) gm->UpdateScore(distance);
@@ -177,7 +177,7 @@ void Controller::KillPlayer() {
     if (AudioController* audio = GetAudioController()) audio->PlayGameOver();
     CurrencyController::cc().Save();
     currentState = UpdateState::PlayerIsDead;
-    // A pending daily-letter save starts here once the daily challenge exists.
+    if (mustSaveDC) SaveDailyChallengeSoon();
 }
 
 void Controller::Reborn() {

@@ -12,9 +12,12 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 class AudioController;
 class Cache;
+class CharsConroller;
 class ChallengeGameManager;
 class CollectibleUIController;
 class Game;
@@ -29,8 +32,8 @@ class SocialCache;
 
 class Controller : public Component, public PlayerMotion {
   public:
-    // The controller created last that still exists; nullptr before that and after its destruction.
-    static Controller* c;
+    // The one run controller: set when it wakes, cleared when it is destroyed (engine/SingleInstance.h).
+    static SingleInstance<Controller> c;
 
     static constexpr float CONTINUE_GAME_SHIELD_AND_WINGS_TIME = 3.0f;
     static constexpr int INITIAL_TILE_COUNT = 7;
@@ -65,6 +68,8 @@ class Controller : public Component, public PlayerMotion {
     float distance = 0;
     int currentGameTimesContinued = 0;
     bool mustSaveDC = false;
+    // The daily challenge, created on creation for the whole scene.
+    std::unique_ptr<CharsConroller> charsController;
     std::unique_ptr<MissionController> missionController;
     // The challenge record of the run in progress; a new one is opened at every run start. The same
     // record as the challenge-sharing component's, when the scene has one.
@@ -91,6 +96,11 @@ class Controller : public Component, public PlayerMotion {
     void PlayerCrashedInMovingTile();
     // Any collected item but a daily letter; an unknown tag does nothing.
     void GenericItemCollected(const std::string& tag);
+    // A daily letter was collected (whatever it shows, it counts as the next letter); the daily challenge
+    // is saved 0.1 s after the player next stands still or dies.
+    void DCCharCollected(char c);
+    // Today's word is complete: the completion sound and the reward of the streak day.
+    void DailyChallengeCompleted();
 
     // Continues: the continue dialog pays, then calls Reborn, which resumes the crashed run where it stopped
     // with 3 s of shield and wings.
@@ -111,6 +121,7 @@ class Controller : public Component, public PlayerMotion {
     float GetCurrentSpeed() const { return speed * speedFactor; }
     float GetSpeedFactor() const { return speedFactor; }
     Cache* GetCache() const { return cache; }
+    CharsConroller* GetCharsController() const { return charsController.get(); }
     AudioController* GetAudioController() const;
     CollectibleUIController* PowerUps() const;
     bool IsPlayerMoving() const override { return IsMoving; }
@@ -143,6 +154,13 @@ class Controller : public Component, public PlayerMotion {
     void ResetPowerUps();
     void CreateMissionController();
     void ActivateMode(GameManager* on, GameManager* off);
+    // The letters of today's word, one "CHAR" and one "PROG_CHAR" object each, parked outside the play area.
+    void ParkDailyLetters();
+    // Starts the daily-challenge save unless one is already waiting.
+    void SaveDailyChallengeSoon();
+    Routine SaveDailyChallenge();
+    bool dailySaveWaiting_ = false;
+    bool dailyRewardUnsaved_ = false;
 
     ObjectRef player_;
 };

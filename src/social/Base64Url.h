@@ -12,5 +12,7 @@ class Base64Url {
     // that no byte sequence encodes to (4n + 1), or sets bits past the last byte.
     static std::optional<std::string> Decode(std::string_view text);
     // Characters of the encoding of n bytes.
-    static constexpr std::size_t EncodedLength(std::size_t n) { return n / 3 * 4 + (n % 3 == 0 ? 0 : n % 3 + 1); }
+    static constexpr std::size_t EncodedLength(std::size_t n) {
+        return n / 3 * 4 + (n % 3 == 0 ? 0 : n % 3 + 1);
+    }
 };

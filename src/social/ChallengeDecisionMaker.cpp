@@ -4,7 +4,8 @@ ChallengeDecisionMaker::ChallengeDecisionMaker() : lastDT(DateTime::Now().AddDay
 
 bool ChallengeDecisionMaker::ShouldShowChallengeButton(float distance) {
     const DateTime now = DateTime::Now();
-    const double waited = static_cast<double>(DateTime::TicksBetween(lastDT, now)) / DateTime::TICKS_PER_SECOND;
+    const double waited =
+        static_cast<double>(DateTime::TicksBetween(lastDT, now)) / DateTime::TICKS_PER_SECOND;
     if (waited <= WAIT_SECONDS) return false;
     // The wait restarts whatever the distance answers.
     lastDT = now;

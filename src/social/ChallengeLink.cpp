@@ -76,7 +76,8 @@ ChallengeLinkResult ChallengeLink::Read(std::string_view url) {
         return Refused("link of " + std::to_string(url.size()) + " characters, more than " +
                        std::to_string(MAX_LENGTH));
     const std::string schemePart = std::string(SCHEME) + "://";
-    if (!StartsWithNoCase(url, schemePart)) return Refused("not a holdline:// link: \"" + Excerpt(url) + "\"");
+    if (!StartsWithNoCase(url, schemePart))
+        return Refused("not a holdline:// link: \"" + Excerpt(url) + "\"");
     std::string_view rest = url.substr(schemePart.size());
     if (const std::size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
     const std::size_t question = rest.find('?');

@@ -21,8 +21,8 @@ LeaderboardTable LeaderboardTable::Load(const std::filesystem::path& folder) {
                 damaged = true;
                 continue;
             }
-            table.entries.push_back({row["name"].Text(), row["id"].Text(), *score,
-                                     row["friend"].AsBool().value_or(false)});
+            table.entries.push_back(
+                {row["name"].Text(), row["id"].Text(), *score, row["friend"].AsBool().value_or(false)});
         }
     }
     if (damaged) {
@@ -45,7 +45,8 @@ std::string LeaderboardTable::ToText() const {
         const LeaderboardEntry& e = entries[i];
         if (i > 0) text += ',';
         text += "{\"name\":" + JsonQuoted(e.name) + ",\"id\":" + JsonQuoted(e.userId) +
-                ",\"score\":" + std::to_string(e.score) + ",\"friend\":" + (e.isFriend ? "true" : "false") + "}";
+                ",\"score\":" + std::to_string(e.score) + ",\"friend\":" + (e.isFriend ? "true" : "false") +
+                "}";
     }
     return text + "]}";
 }
@@ -55,7 +56,8 @@ void LeaderboardTable::AddOwnScore(std::int64_t score, const std::string& name, 
     Order();
 }
 
-void LeaderboardTable::AddFriendScore(std::int64_t score, const std::string& name, const std::string& userId) {
+void LeaderboardTable::AddFriendScore(std::int64_t score, const std::string& name,
+                                      const std::string& userId) {
     auto same = std::find_if(entries.begin(), entries.end(), [&](const LeaderboardEntry& e) {
         return e.isFriend && (userId.empty() ? e.userId.empty() && e.name == name : e.userId == userId);
     });

@@ -58,8 +58,8 @@ void LocalInviteLinkService::LoadUser() {
 
 bool LocalInviteLinkService::SaveUser() const {
     if (folder.empty()) return true;
-    return Files::WriteAllText(folder / FILE_NAME,
-                               "{\"id\":" + JsonQuoted(userId) + ",\"name\":" + JsonQuoted(displayName) + "}");
+    return Files::WriteAllText(
+        folder / FILE_NAME, "{\"id\":" + JsonQuoted(userId) + ",\"name\":" + JsonQuoted(displayName) + "}");
 }
 
 void LocalInviteLinkService::SetDisplayName(const std::string& name, Done done, Failed failed) {

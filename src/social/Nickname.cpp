@@ -32,7 +32,8 @@ constexpr const char* FALLBACK_NAME = "Player";
 
 }  // namespace
 
-Nickname::Nickname(RandomBelow random_) : random(random_ ? std::move(random_) : RandomBelow(CryptoRandomBelow)) {
+Nickname::Nickname(RandomBelow random_)
+    : random(random_ ? std::move(random_) : RandomBelow(CryptoRandomBelow)) {
     LoadNickname();
 }
 

@@ -1,5 +1,6 @@
 #include "social/SocialServices.h"
 
+#include "engine/SingleInstance.h"
 #include "social/LocalGamesService.h"
 #include "social/LocalInviteLinkService.h"
 
@@ -29,10 +30,17 @@ GamesService& SocialServices::games() {
     return *S().games;
 }
 
-void SocialServices::SetInvites(std::unique_ptr<InviteLinkService> service) { S().invites = std::move(service); }
+void SocialServices::SetInvites(std::unique_ptr<InviteLinkService> service) {
+    S().invites = std::move(service);
+}
 void SocialServices::SetGames(std::unique_ptr<GamesService> service) { S().games = std::move(service); }
 
 void SocialServices::Reset() {
     S().invites.reset();
     S().games.reset();
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&SocialServices::Reset);
+}  // namespace

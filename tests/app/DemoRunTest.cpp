@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "app/App.h"
 #include "app/DemoScene.h"
 #include "engine/Application.h"
@@ -13,27 +14,16 @@
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 
 namespace {
 
 class DemoRunTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "holdline-demo-run";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        Time::Reset();
-        Input::Reset();
-        Random::Reset();
-        Screen::Reset();
-        Files::Reset();
-        Application::Reset();
-    }
-    std::filesystem::path dir;
+    void TearDown() override { ResetGlobals(); }
+    TempFolder temp{"holdline-demo-run"};
+    const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(DemoRunTest, ScriptedTapPressesTheButton) {

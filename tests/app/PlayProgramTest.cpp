@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 
@@ -20,33 +21,28 @@ std::string Text(const JsonValue& v) {
         for (const JsonValue& item : v.Items()) out += (out.empty() ? "" : ",") + Text(item);
     if (v.IsObject())
         for (const JsonMember& m : v.Members()) out += (out.empty() ? "" : ",") + m.key + ":" + Text(m.value);
-    return v.IsScalar() ? JsonQuoted(v.Text()) : v.IsArray() ? "[" + out + "]" : v.IsObject() ? "{" + out + "}" : "null";
+    return v.IsScalar()   ? JsonQuoted(v.Text())
+           : v.IsArray()  ? "[" + out + "]"
+           : v.IsObject() ? "{" + out + "}"
+                          : "null";
 }
 
 class PlayProgramTest : public ::testing::Test {
   protected:
     static constexpr int PRESS_FRAME = 5;  // the first run is set up during frame 1
 
-    void SetUp() override {
-        dir =
-            std::filesystem::temp_directory_path() /
-            ("holdline-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // Runs the program headless and returns the report's text ("" on failure). The data folder is the run's
     // own unless `data` names one that several runs share.
     std::string Play(const std::string& name, int frames, const std::string& script,
-                     const std::string& extra = "--seed 4 --fixed-dt 0.0166667", const std::string& data = "") {
+                     const std::string& extra = "--seed 4 --fixed-dt 0.0166667",
+                     const std::string& data = "") {
         const std::filesystem::path scriptPath = dir / (name + ".txt");
         const std::filesystem::path reportPath = dir / (name + ".json");
         std::ofstream(scriptPath) << script;
-        const std::string command = std::string(HOLDLINE_BINARY) + " --headless --frames " +
-                                    std::to_string(frames) + " " + extra + " --data-dir " +
-                                    (dir / ((data.empty() ? name : data) + "-data")).string() + " --input " + scriptPath.string() +
-                                    " --report " + reportPath.string() + " > /dev/null 2>&1";
+        const std::string command =
+            std::string(HOLDLINE_BINARY) + " --headless --frames " + std::to_string(frames) + " " + extra +
+            " --data-dir " + (dir / ((data.empty() ? name : data) + "-data")).string() + " --input " +
+            scriptPath.string() + " --report " + reportPath.string() + " > /dev/null 2>&1";
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
         return Files::ReadAllText(reportPath.string()).value_or("");
@@ -68,7 +64,8 @@ class PlayProgramTest : public ::testing::Test {
         return std::to_string(static_cast<int>(x + dx)) + " " + std::to_string(static_cast<int>(y));
     }
 
-    std::filesystem::path dir;
+    TempFolder temp{"holdline-play"};
+    const std::filesystem::path& dir = temp.path();
     float x = -1, y = -1;
 };
 
@@ -158,8 +155,8 @@ TEST_F(PlayProgramTest, TheLanguageOptionChoosesTheTexts) {
 
 TEST(PlayProgramDataFolder, WithoutAnyDataFolderTheProgramSaysSoAndStops) {
     // No home and no XDG folder: SDL has no per-user folder to offer, and nothing could be kept.
-    const std::string command = "env -u HOME -u XDG_DATA_HOME " + std::string(HOLDLINE_BINARY) +
-                                " --headless --frames 1 2>&1";
+    const std::string command =
+        "env -u HOME -u XDG_DATA_HOME " + std::string(HOLDLINE_BINARY) + " --headless --frames 1 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

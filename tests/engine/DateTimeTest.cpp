@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 
 namespace {
@@ -16,8 +17,8 @@ constexpr std::int64_t LOCAL_2019_AT_UTC_OFFSET_0 = -8'586'553'060'854'775'808;
 
 class DateTimeTest : public ::testing::Test {
   protected:
-    void SetUp() override { DateTime::ResetClock(); }
-    void TearDown() override { DateTime::ResetClock(); }
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
 };
 
 // Runs the real (not fixed) clock under a POSIX TZ rule, which needs no zone database.
@@ -285,10 +286,10 @@ TEST_F(DateTimeTest, LocalIsoTextIsReadStrictly) {
     ASSERT_TRUE(good.has_value());
     EXPECT_EQ(*good, DateTime(2024, 2, 29, 23, 5, 9));
     EXPECT_EQ(good->Kind(), DateTimeKind::Local);
-    for (const char* bad : {"", "2024-02-29", "2024-02-29 23:05:09", "2023-02-29T00:00:00", "1900-02-29T00:00:00",
-                            "2024-13-01T00:00:00", "2024-00-10T00:00:00", "2024-04-31T00:00:00",
-                            "2024-01-01T24:00:00", "2024-01-01T00:60:00", "2024-01-01T00:00:60",
-                            "0000-01-01T00:00:00", "2024-1-01T00:00:000", "2024-01-01T00:00:0x",
-                            "+024-01-01T00:00:00", "2024-01-01T00:00:00Z"})
+    for (const char* bad :
+         {"", "2024-02-29", "2024-02-29 23:05:09", "2023-02-29T00:00:00", "1900-02-29T00:00:00",
+          "2024-13-01T00:00:00", "2024-00-10T00:00:00", "2024-04-31T00:00:00", "2024-01-01T24:00:00",
+          "2024-01-01T00:60:00", "2024-01-01T00:00:60", "0000-01-01T00:00:00", "2024-1-01T00:00:000",
+          "2024-01-01T00:00:0x", "+024-01-01T00:00:00", "2024-01-01T00:00:00Z"})
         EXPECT_FALSE(DateTime::ParseLocalIso(bad).has_value()) << '"' << bad << '"';
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 
 namespace {
@@ -24,12 +25,12 @@ struct Recorder : Component {
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        Time::Reset();
+        ResetGlobals();
         Time::SetFixedStep(0.1f);
     }
-    void TearDown() override { Time::Reset(); }
+    void TearDown() override { ResetGlobals(); }
     std::vector<std::string> log;
 };
 
@@ -41,7 +42,8 @@ TEST_F(SceneTest, LifecycleRunsInOrder) {
     log.clear();
     scene.Step(0);
     scene.Step(0);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
     log.clear();
     scene.Destroy(a);
     EXPECT_TRUE(log.empty()) << "destruction waits for the end of the frame";
@@ -62,7 +64,8 @@ TEST_F(SceneTest, InactiveObjectWakesOnlyWhenSwitchedOn) {
     EXPECT_FALSE(child->activeInHierarchy());
     parent->SetActive(true);
     scene.Step(0);
-    EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
     log.clear();
     parent->SetActive(false);
     EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));

@@ -11,8 +11,12 @@ TEST(Base64UrlTest, EncodesTheStandardVectorsWithTheUrlAlphabetAndNoPadding) {
     const struct {
         std::string bytes, text;
     } cases[] = {
-        {"", ""},           {"f", "Zg"},         {"fo", "Zm8"},
-        {"foo", "Zm9v"},    {"foob", "Zm9vYg"},  {"fooba", "Zm9vYmE"},
+        {"", ""},
+        {"f", "Zg"},
+        {"fo", "Zm8"},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg"},
+        {"fooba", "Zm9vYmE"},
         {"foobar", "Zm9vYmFy"},
         {std::string("\xFB\xFF", 2), "-_8"},  // '+' and '/' of the standard alphabet
         {std::string("\0\0\0", 3), "AAAA"},
@@ -25,7 +29,8 @@ TEST(Base64UrlTest, EncodesTheStandardVectorsWithTheUrlAlphabetAndNoPadding) {
 }
 
 TEST(Base64UrlTest, RefusesEverythingButTheOneSpelling) {
-    for (const char* text : {"Zg==", "Zm8=", "Z", "Zm9vY", "Zh", "Zm9", "Zm+v", "Zm/v", "Zm 9v", "Zm9v\n", "%41"})
+    for (const char* text :
+         {"Zg==", "Zm8=", "Z", "Zm9vY", "Zh", "Zm9", "Zm+v", "Zm/v", "Zm 9v", "Zm9v\n", "%41"})
         EXPECT_FALSE(Base64Url::Decode(text).has_value()) << text;
 }
 
@@ -50,7 +55,7 @@ TEST(ChallengeLinkTest, AcceptsWhatDesktopsAndMailProgramsMakeOfALink) {
         {"holdline://challenge?game=" + value + "#top", "{}"},
         {"holdline://challenge?from=mail&game=" + value, "{}"},
         {"holdline://challenge?game=%6530", "{}"},  // "e30" with its 'e' escaped
-        {"holdline://challenge?%67ame=e30", "{}"},   // and the key's 'g'
+        {"holdline://challenge?%67ame=e30", "{}"},  // and the key's 'g'
         {"holdline://challenge?other=1", ""},
         {"holdline://challenge?game=", ""},
         {"holdline://challenge?game", ""},

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "social/Base64Url.h"
@@ -23,7 +24,8 @@ std::string Text(const JsonValue& v) {
         return "[" + out + "]";
     }
     if (v.IsObject()) {
-        for (const JsonMember& m : v.Members()) out += (out.empty() ? "" : ",") + JsonQuoted(m.key) + ":" + Text(m.value);
+        for (const JsonMember& m : v.Members())
+            out += (out.empty() ? "" : ",") + JsonQuoted(m.key) + ":" + Text(m.value);
         return "{" + out + "}";
     }
     return "null";
@@ -31,12 +33,7 @@ std::string Text(const JsonValue& v) {
 
 class ChallengeProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("holdline-link-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "script.txt") << SCRIPT;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { std::ofstream(dir / "script.txt") << SCRIPT; }
 
     static int Run(const std::string& command) {
         const int raw = std::system((command + " > /dev/null 2>&1").c_str());
@@ -48,8 +45,8 @@ class ChallengeProgramTest : public ::testing::Test {
         const std::filesystem::path report = dir / (data + "-report.json");
         const std::string command = std::string(HOLDLINE_BINARY) + " --headless --frames " +
                                     std::to_string(frames) + " --data-dir " + (dir / data).string() +
-                                    " --input " + (dir / "script.txt").string() + " --report " + report.string() +
-                                    " " + extra;
+                                    " --input " + (dir / "script.txt").string() + " --report " +
+                                    report.string() + " " + extra;
         EXPECT_EQ(Run(command), 0) << command;
         JsonParseResult parsed = Json::Parse(Files::ReadAllText(report).value_or(""));
         EXPECT_TRUE(parsed) << command;
@@ -59,9 +56,10 @@ class ChallengeProgramTest : public ::testing::Test {
     // A new player with no gems, so that the crash ends the run instead of offering a continue.
     void NewPlayerWithoutGems(const std::string& data) {
         Play(data, "", 2);
-        const std::string command = std::string(HOLDLINE_SAVE_TOOL) + " --data-dir " + (dir / data).string() +
-                                    " prefs set CURRENCIES '{\"COINS\":\"0\",\"GEMS\":\"0\",\"SCORE_BOOSTS\":\"0\","
-                                    "\"HEAD_STARTS\":\"0\"}'";
+        const std::string command =
+            std::string(HOLDLINE_SAVE_TOOL) + " --data-dir " + (dir / data).string() +
+            " prefs set CURRENCIES '{\"COINS\":\"0\",\"GEMS\":\"0\",\"SCORE_BOOSTS\":\"0\","
+            "\"HEAD_STARTS\":\"0\"}'";
         ASSERT_EQ(Run(command), 0) << command;
     }
 
@@ -95,7 +93,8 @@ class ChallengeProgramTest : public ::testing::Test {
     static constexpr int FRAMES = 400;
     // Press the character where a new run puts it and hold still until the line bends away.
     static constexpr const char* SCRIPT = "5 down 270 732\n";
-    std::filesystem::path dir;
+    TempFolder folder{"holdline-link"};
+    const std::filesystem::path& dir = folder.path();
 };
 
 TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsOwnAtHome) {
@@ -134,7 +133,8 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
 }
 
 TEST_F(ChallengeProgramTest, ABadLinkStartsTheGameNormally) {
-    for (const char* link : {"holdline://challenge?game=%%%", "holdline://nothing", "holdline://challenge?game=e30"}) {
+    for (const char* link :
+         {"holdline://challenge?game=%%%", "holdline://nothing", "holdline://challenge?game=e30"}) {
         const JsonValue report = Play("bad", "--link " + Quoted(link), 3);
         EXPECT_EQ(report["state"].Text(), "GameIsRunning") << link;
         EXPECT_EQ(report["challenge"]["received"].AsBool(), false) << link;

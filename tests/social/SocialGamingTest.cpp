@@ -5,8 +5,8 @@
 #include "engine/Json.h"
 #include "engine/Uuid.h"
 #include "social/ChallengeLink.h"
-#include "social/LeaderboardTable.h"
 #include "social/Leaderboard.h"
+#include "social/LeaderboardTable.h"
 #include "social/LocalGamesService.h"
 #include "social/Nickname.h"
 #include "social/SocialFixture.h"
@@ -56,8 +56,9 @@ TEST_F(SocialTest, SendingANormalThenAGreatGameChallengePays100CoinsOnceAndNoGem
     for (const auto& e : fresh.analytics->events)
         if (e.name.rfind("ChallengeN", 0) == 0 || e.name.rfind("ChallengeG", 0) == 0)
             sent.push_back(e.name + "/" + e.parameterName);
-    EXPECT_EQ(sent, (std::vector<std::string>{"ChallengeNGS/NormalGameSent", "ChallengeGGAS/GoodGameAlreadySent",
-                                              "ChallengeNGAS/NormalGameAlreadySent"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"ChallengeNGS/NormalGameSent", "ChallengeGGAS/GoodGameAlreadySent",
+                                        "ChallengeNGAS/NormalGameAlreadySent"}));
     EXPECT_TRUE(Debug::Contains("OpenURL mailto:?subject=")) << "the e-mail went to the address opener";
     // The wallet was saved with the reward.
     CurrencyController::ResetInstance();
@@ -77,7 +78,8 @@ TEST_F(SocialTest, AnInviteThatDoesNotGoThroughPaysNothing) {
 TEST_F(SocialTest, TheMailOfAnInviteCarriesSubjectBodyAndLink) {
     const std::string address =
         LocalInviteLinkService::MailtoAddress({"A & B", "Beat me?", "holdline://challenge?game=e30"});
-    EXPECT_EQ(address, "mailto:?subject=A%20%26%20B&body=Beat%20me%3F%0A%0Aholdline%3A%2F%2Fchallenge%3Fgame%3De30");
+    EXPECT_EQ(address,
+              "mailto:?subject=A%20%26%20B&body=Beat%20me%3F%0A%0Aholdline%3A%2F%2Fchallenge%3Fgame%3De30");
 }
 
 TEST_F(SocialTest, AFriendsChallengeReceivedBeforeTheFirstRunIsThatRun) {
@@ -156,7 +158,8 @@ TEST_F(SocialTest, AReferralWithoutAGameClearsTheLastGame) {
 
 TEST_F(SocialTest, EveryBadLinkLeavesOneLineAndANormalGame) {
     std::string manyTiles = "{\"TIME\":\"0\",\"T\":[";
-    for (int i = 0; i <= SocialCache::MAX_TILES; ++i) manyTiles += std::string(i ? "," : "") + "{\"T\":\"TILE_1\"}";
+    for (int i = 0; i <= SocialCache::MAX_TILES; ++i)
+        manyTiles += std::string(i ? "," : "") + "{\"T\":\"TILE_1\"}";
     manyTiles += "]}";
     const struct {
         const char* what;
@@ -181,7 +184,8 @@ TEST_F(SocialTest, EveryBadLinkLeavesOneLineAndANormalGame) {
         const std::size_t before = Debug::Lines().size();
         Launch(c.link);
         const auto& lines = Debug::Lines();
-        ASSERT_EQ(lines.size(), before + 1) << c.what << ": " << (lines.size() > before ? lines.back().text : "");
+        ASSERT_EQ(lines.size(), before + 1)
+            << c.what << ": " << (lines.size() > before ? lines.back().text : "");
         EXPECT_NE(lines.back().text.find(c.line), std::string::npos) << c.what << ": " << lines.back().text;
         EXPECT_LT(lines.back().text.size(), 300u) << c.what;
         EXPECT_FALSE(SocialGaming::lastGame.has_value()) << c.what;

@@ -11,6 +11,7 @@
 
 #include "analytics/RecordingAnalyticsService.h"
 #include "analytics/TalvikAnalytics.h"
+#include "collectibles/CollectibleController.h"
 #include "core/Cache.h"
 #include "core/ChallengeGameManager.h"
 #include "core/Controller.h"
@@ -21,6 +22,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "storage/GameStats.h"
 #include "track/Adaptor.h"
@@ -47,15 +49,17 @@ inline GameObject* BuildTile(Scene& scene, const std::string& engineTag, const T
     root->SetActive(false);
     root->tag = engineTag;
     GameObject* coins = scene.CreateObject("COINS", &root->transform);
-    for (int i = 0; i < shape.coins; ++i) scene.CreateObject("COIN", &coins->transform);
+    for (int i = 0; i < shape.coins; ++i)
+        scene.CreateObject("COIN", &coins->transform)->AddComponent<CollectibleController>();
     for (int i = 0; i < shape.segments; ++i) {
         GameObject* path = scene.CreateObject("PATH", &root->transform);
         path->tag = Tags::PATH;
         path->transform.localPosition = {0, segmentHeight * static_cast<float>(i), 0};
         path->AddComponent<LineTileProp>(segmentHeight);
     }
-    std::vector<GameObject*> slots;
-    for (int i = 0; i < shape.slots; ++i) slots.push_back(scene.CreateObject("SLOT", &root->transform));
+    std::vector<CollectibleController*> slots;
+    for (int i = 0; i < shape.slots; ++i)
+        slots.push_back(scene.CreateObject("SLOT", &root->transform)->AddComponent<CollectibleController>());
     auto* tile = root->AddComponent<TileProp>();
     tile->collectibles = slots;
     tile->InitCommonCollectibles();
@@ -135,27 +139,15 @@ class TrackScene {
 class TrackTest : public ::testing::Test {
   protected:
     TrackTest() {
-        Debug::Reset();
+        ResetGlobals();
         Debug::Capture();
         Random::Seed(5);
-        Time::Reset();
         Time::SetFixedStep(1.0f / 60.0f);
-        PlayerPrefs::Reset();
-        GameStats::SetGs(nullptr);
-        IngameStats::ResetIGS();
         auto service = std::make_unique<RecordingAnalyticsService>();
         analytics = service.get();
         TalvikAnalytics::SetService(std::move(service));
     }
-    ~TrackTest() override {
-        TalvikAnalytics::ResetService();
-        IngameStats::ResetIGS();
-        GameStats::SetGs(nullptr);
-        PlayerPrefs::Reset();
-        Time::Reset();
-        Random::Reset();
-        Debug::Reset();
-    }
+    ~TrackTest() override { ResetGlobals(); }
 
     RecordingAnalyticsService* analytics = nullptr;
 };

@@ -265,7 +265,9 @@ bool SdlPlatform::OpenURL(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
-bool SdlPlatform::SetClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+bool SdlPlatform::SetClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 void SdlPlatform::Start(const Rect& area) {
     Vector2 topLeft = Screen::ScreenToWindow({area.x, area.y + area.height});
