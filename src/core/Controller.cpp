@@ -30,15 +30,15 @@
 #include "storage/GameStats.h"
 #include "track/Game.h"
 #include "track/GameTiles.h"
+#include "ui/UIController.h"
 
-Controller* Controller::c = nullptr;
+SingleInstance<Controller> Controller::c{"run controller"};
 
 Controller::Controller() = default;
 Controller::~Controller() = default;
 
 void Controller::Awake() {
-    if (c && c != this) Debug::LogError("A second run controller replaces the first");
-    c = this;
+    c.Set(this);
     charsController = std::make_unique<CharsConroller>();
     nickname = std::make_unique<Nickname>();
     Time::SetTargetFrameRate(60);
@@ -60,9 +60,7 @@ void Controller::Awake() {
     Leaderboard::Login();
 }
 
-void Controller::OnDestroy() {
-    if (c == this) c = nullptr;
-}
+void Controller::OnDestroy() { c.Clear(this); }
 
 void Controller::CreateMissionController() {
     missionController = std::make_unique<MissionController>();
@@ -113,6 +111,8 @@ void Controller::Recenter(float offset) {
 
 void Controller::StartNewGame(std::shared_ptr<Game> game) {
     if (toBeCached) toBeCached->SetActive(true);
+    for (GameManager* mode : {static_cast<GameManager*>(spgm), static_cast<GameManager*>(cgm)})
+        if (mode) mode->CancelPendingDialog();
     IngameStats::GetIGS().NewGame(game);
     distance = 0;
     ResetPowerUps();
@@ -266,7 +266,7 @@ void Controller::StartChallengeGame(std::shared_ptr<const SocialCache> sc) {
 }
 
 void Controller::PlayNewSPGame() {
-    // LATER(ui): all dialogs are hidden here.
+    if (UIController::uic) UIController::uic->HideAllDialogs();
     DestroyGame();
     ActivateMode(spgm, cgm);
     if (gm) gm->StartNewGame();
