@@ -17,16 +17,12 @@
 #include "ui/RunFinishedDialogController.h"
 #include "ui/UiServices.h"
 
-UIController* UIController::uic = nullptr;
+SingleInstance<UIController> UIController::uic{"UI controller"};
 
-void UIController::ResetGlobals() { uic = nullptr; }
-
-UIController::~UIController() {
-    if (uic == this) uic = nullptr;
-}
+UIController::~UIController() { uic.Clear(this); }
 
 void UIController::Awake() {
-    if (!uic) uic = this;
+    uic.Set(this);
     BuildDialogList();
 }
 
