@@ -61,6 +61,26 @@ class UIController : public Component {
         DialogController* dialog;
     };
     std::array<Named, 20> Fields() const;
+    static constexpr std::array<const char*, 20> FIELD_NAMES = {"shopDialog",
+                                                                "gameFinished",
+                                                                "infoDialog",
+                                                                "settingsDialog",
+                                                                "exitDialog",
+                                                                "cookiesConsentDialog",
+                                                                "notEnoughGemsInfoDialog",
+                                                                "dailyChallengeDialog",
+                                                                "continueGameDialog",
+                                                                "boostUpgradeAvailableDialog",
+                                                                "reengagementBonusDialog",
+                                                                "challengeDialog",
+                                                                "goodGameChallengeDialog",
+                                                                "challengeInfoDialog",
+                                                                "newChallengeInfoDialog",
+                                                                "challengeGameFailedDialog",
+                                                                "challengeWonDialog",
+                                                                "ownChallengeDialog",
+                                                                "challengeBeatenDialog",
+                                                                "missionDialog"};
 
     void ShowNewChallengeInfoDialog(const std::string& chname, std::shared_ptr<const SocialCache> sc);
     void ShowGreatGameChallengeDialog();
