@@ -294,3 +294,17 @@ TEST_F(PickupTest, AReplayPutsTheRecordedPowerUpsAndCoinsBackOnTheSameTiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PickupTest, ALetterCollectedWhenTheGameEndsMidRunIsStillSaved) {
+    StartFirstRun();
+    Hold(10);
+    gc.DCCharCollected('X');
+    Frames(5);
+    ASSERT_FALSE(SecurePrefs::HasKey("DAILY_CHALLENGE")) << "still holding: nothing saved yet";
+    scene.DestroyImmediate(objects.gameController);
+    EXPECT_NE(SecurePrefs::GetString("DAILY_CHALLENGE").find("\"CNC\":1,"), std::string::npos);
+}
+
+}  // namespace
