@@ -39,7 +39,8 @@ struct GameSceneObjects {
 
 struct GameSceneOptions {
     bool isDemoMode = false;
-    // Set up the first run in the first frame (the loading screen will do this once it exists).
+    // Set up the first run in the first frame.
+    // LATER(ui): the loading screen sets up the first run instead.
     bool startFirstGame = true;
     // Adds components to the central object after the run controller, while it is still switched off, so
     // that they wake after it.
