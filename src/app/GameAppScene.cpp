@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CollectiblesReport.h"
+#include "app/DialogPreview.h"
 #include "app/GameScene.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
@@ -12,6 +13,8 @@
 #include "core/GameManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "player/ColorPerPixelDetection.h"
 #include "player/PlayerTemplate.h"
 #include "storage/GameStats.h"
@@ -48,5 +51,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.SetJson("daily", CollectiblesReport::DailyJson(controller->GetCharsController()));
     });
     context.report.AddProvider(UiReport::Add);
+    if (!context.options.dialog.empty())
+        scene.CreateObject("DialogPreview")->AddComponent<DialogPreview>()->dialog = context.options.dialog;
     AddSocialReport(context.report);
 }
