@@ -17,7 +17,6 @@ namespace {
 
 class LoopProgramTest : public ::testing::Test {
   protected:
-
     // Plays the script from a fresh data folder; the same script and seed give the same run every time,
     // so a longer script can press what a shorter run's report showed.
     JsonValue Play(const std::string& name, int frames, const std::string& script) {
