@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "hazards/EyeOctopusAI.h"
+#include "hazards/HazardProbe.h"
 #include "hazards/HazardTiles.h"
 #include "hazards/IdleController.h"
 #include "hazards/Kamikaze.h"
@@ -171,6 +172,35 @@ TEST(PassabilityTest, EveryHazardTileHasASafePassageAtTopSpeedWithAndWithoutHast
                              << failed << " of " << (window + ENTRY_STRIDE - 1) / ENTRY_STRIDE
                              << " phases (first at " << first * DT << " s)\n";
             }
+        }
+    }
+    EXPECT_EQ(failures.str(), "");
+}
+
+// The search looks at one tile at a time, so no hazard may reach into the tiles below or above its own.
+TEST(PassabilityTest, NoHazardReachesBeyondItsOwnTile) {
+    std::ostringstream failures;
+    for (const TileHazards& t : HazardTiles::Get().hazards->tiles) {
+        for (const Vector3& aim : AIMS) {
+            TileRun run(t.tile, 1, aim);
+            for (TrapezoidTrigger* trigger : run.tile().GetComponentsInChildren<TrapezoidTrigger>(true))
+                trigger->InvokeTrigger();
+            const HazardProbe probe(run.tile());
+            const float height = run.sampler().layout->Height();
+            float low = 1e9f, high = -1e9f;
+            for (int s = 0; s < static_cast<int>(PhaseWindow(t) / DT) + 180; ++s) {
+                run.scene().Step(DT);
+                for (const HazardProbe::Part& part : probe.parts()) {
+                    const HazardProbe::Box b = HazardProbe::Bounds(part);
+                    // Off-screen to the side (a spent fireball, a rocket past the edge) harms no tile.
+                    if (b.maxX < -4.8f || b.minX > 4.8f) continue;
+                    low = std::min(low, b.minY);
+                    high = std::max(high, b.maxY);
+                }
+            }
+            if (low < 0 || high > height)
+                failures << t.tile << ": hazards reach from y " << low << " to " << high << " on a tile of "
+                         << height << "\n";
         }
     }
     EXPECT_EQ(failures.str(), "");
