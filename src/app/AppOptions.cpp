@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "app/DialogPreview.h"
 #include "social/ChallengeLink.h"
 
 namespace {
@@ -40,6 +41,8 @@ std::string AppUsage() {
            "  --seed N           seed of the shared random generator (0 ... 2^64-1)\n"
            "  --data-dir DIR     folder for the settings and records (default: the per-user preference "
            "folder)\n"
+           "  --content-dir DIR  the game's content folder (default: $HOLDLINE_CONTENT_DIR, else content/\n"
+           "                     beside the program or in ../share/holdline/ from it)\n"
            "  --size WxH         window size in pixels (default 540x960; 64 to 8192 each)\n"
            "  --lang en|de       language of the texts (default: the device's language)\n"
            "  --screenshot PATH  write the last frame as a PNG\n"
@@ -47,6 +50,8 @@ std::string AppUsage() {
            "  --report PATH      write a JSON report of the run at exit\n"
            "  --link URL         start with a challenge link (holdline://challenge?game=...); the link\n"
            "                     may also be given alone, without --link\n"
+           "  --dialog NAME      open that dialog at the start (for looking at it): a UIController\n"
+           "                     field name such as gameFinished, or continueGameDialog.blue\n"
            "  --now YYYY-MM-DDTHH:MM:SS  the local date and time the game starts at; the clock then\n"
            "                     advances with the frames (default: the system clock)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
@@ -91,6 +96,12 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
              o.dataDir = v;
              return std::string();
          }},
+        {"--content-dir",
+         [&](const std::string& v) {
+             if (v.empty()) return std::string("--content-dir needs a folder");
+             o.contentDir = v;
+             return std::string();
+         }},
         {"--size",
          [&](const std::string& v) {
              size_t x = v.find('x');
@@ -132,6 +143,14 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
              if (!o.now)
                  return std::string(
                      "--now needs a local date and time YYYY-MM-DDTHH:MM:SS, like 2026-12-24T09:30:00");
+             return std::string();
+         }},
+        {"--dialog",
+         [&](const std::string& v) {
+             if (!DialogPreview::Knows(v))
+                 return std::string(
+                     "--dialog needs the name of a dialog, like gameFinished or continueGameDialog.blue");
+             o.dialog = v;
              return std::string();
          }},
         {"--report",

@@ -14,6 +14,8 @@ struct AppOptions {
     float fixedDt = 0;  // seconds per frame; 0: the measured frame time
     std::optional<std::uint64_t> seed;
     std::string dataDir;  // "": SDL's per-user preference folder
+    std::string
+        contentDir;  // "": HOLDLINE_CONTENT_DIR, else content/ beside the program (Resources::FindFolder)
     int width = 540, height = 960;
     std::string lang;  // "en", "de" or "": the device's language
     std::string screenshot;
@@ -22,6 +24,8 @@ struct AppOptions {
     // A challenge link to start with (--link URL, or the link as a bare argument, as a desktop passes it
     // when a holdline:// address is opened). Outside input: it is read, and refused, by the game.
     std::optional<std::string> link;
+    // --dialog NAME: a dialog (UIController field name) opened at the start, for looking at it.
+    std::string dialog;
     // --now: the local date and time the game starts at; none: the system clock.
     std::optional<DateTime> now;
     bool demo = false;  // the engine's demo scene instead of the game

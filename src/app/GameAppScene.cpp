@@ -3,14 +3,19 @@
 #include <memory>
 
 #include "app/CollectiblesReport.h"
+#include "app/DialogPreview.h"
 #include "app/GameScene.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
 #include "app/TrackReport.h"
+#include "app/UiReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "hazards/HazardSetup.h"
 #include "player/ColorPerPixelDetection.h"
 #include "player/PlayerTemplate.h"
 #include "storage/GameStats.h"
@@ -27,6 +32,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     if (!content) Debug::LogError("The track content is missing; the run has no tiles");
     auto library = std::make_shared<TileLibrary>(content ? std::move(*content) : TileContent{});
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
+    HazardSetup::Attach(*library);
     PlayerTemplate::Register(scene);
     InstallSocialServices(context.options);
     GameSceneObjects objects = GameScene::Build(scene, library);
@@ -46,5 +52,8 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.Set("lang", Texts::lang == LANGS::DE ? "de" : "en");
         r.SetJson("daily", CollectiblesReport::DailyJson(controller->GetCharsController()));
     });
+    context.report.AddProvider(UiReport::Add);
+    if (!context.options.dialog.empty())
+        scene.CreateObject("DialogPreview")->AddComponent<DialogPreview>()->dialog = context.options.dialog;
     AddSocialReport(context.report);
 }

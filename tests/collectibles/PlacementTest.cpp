@@ -15,6 +15,7 @@
 #include "collectibles/GemsController.h"
 #include "collectibles/NonNearRandom.h"
 #include "daily/CharsConroller.h"
+#include "engine/SingleInstance.h"
 #include "social/TileDTO.h"
 #include "track/TrackFixture.h"
 
@@ -114,13 +115,10 @@ TEST(CoinsControllerTest, ARowNeedsMoreThanItsBandsGapSinceTheLastRow) {
 class PowerUpChoiceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        CollectibleGenerator::ResetChoices();
+        ResetGlobals();
         Random::Seed(3);
     }
-    void TearDown() override {
-        CollectibleGenerator::ResetChoices();
-        Random::Reset();
-    }
+    void TearDown() override { ResetGlobals(); }
 };
 
 TEST_F(PowerUpChoiceTest, TheFirstComesPast15AndLaterOnesMoreThan40Apart) {
@@ -163,6 +161,7 @@ TEST_F(PowerUpChoiceTest, WithinARunAKindIsNeverOneOfTheTwoBeforeItAndARunsFirst
 }
 
 TEST(NonNearRandomTest, NeverReturnsAValueNearOneOfTheLastFew) {
+    ResetGlobals();
     Random::Seed(9);
     NonNearRandom r(0, 10, 1.5f, 3);
     std::vector<float> got;
@@ -175,7 +174,7 @@ TEST(NonNearRandomTest, NeverReturnsAValueNearOneOfTheLastFew) {
         got.push_back(v);
     }
     EXPECT_EQ(r.cl, 200 % 3);
-    Random::Reset();
+    ResetGlobals();
 }
 
 // Tiles with two special slots and three coin slots ("TILE_1"), and without any ("TILE_2").
@@ -192,10 +191,7 @@ class StrategyTest : public TrackTest {
         CollectibleGenerator::ResetChoices();
         DateTime::SetClockForTests(DateTime(2026, 4, 10, 12, 0, 0).Ticks());
     }
-    ~StrategyTest() override {
-        CollectibleGenerator::ResetChoices();
-        DateTime::ResetClock();
-    }
+    ~StrategyTest() override { ResetGlobals(); }
 
     TileProp* Tile(const char* tag) { return track.cache->GetObject(tag)->GetComponent<TileProp>(); }
     static std::optional<std::string> Special(const TileProp* t) {

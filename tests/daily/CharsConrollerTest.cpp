@@ -9,7 +9,6 @@
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "storage/SecurePrefs.h"
-#include "storage/StoragePasswords.h"
 #include "texts/TempContent.h"
 
 namespace {
@@ -23,17 +22,8 @@ class CharsConrollerTest : public TempContentTest {
         TempContentTest::SetUp();
         WriteDefaults();
         Write("words_en.txt", "SUN\nTIGER\nSTAR\n");
-        PlayerPrefs::Reset();
-        StoragePasswords::Reset();
-        Debug::Reset();
         Debug::Capture();
         At(DAY_100);
-    }
-    void TearDown() override {
-        DateTime::ResetClock();
-        PlayerPrefs::Reset();
-        Debug::Reset();
-        TempContentTest::TearDown();
     }
 
     static void At(DateTime local) { DateTime::SetClockForTests(local.Ticks()); }

@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SingleInstance.h"
 
 namespace fs = std::filesystem;
 
@@ -20,16 +21,15 @@ class PlayerPrefsTest : public ::testing::Test {
     fs::path dir;
 
     void SetUp() override {
+        ResetGlobals();
         Debug::Capture();
-        PlayerPrefs::Reset();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() / ("holdline-prefs-" + std::to_string(getpid()) + "-" + info->name());
         fs::remove_all(dir);
     }
     void TearDown() override {
-        PlayerPrefs::Reset();
+        ResetGlobals();
         fs::remove_all(dir);
-        Debug::Reset();
     }
 
     void Reopen() {
@@ -143,13 +143,13 @@ TEST_F(PlayerPrefsTest, ChangesStayInMemoryUntilSave) {
 }
 
 TEST_F(PlayerPrefsTest, MissingFileStartsEmptyWithoutAnErrorAndSaveCreatesTheFolder) {
-    dir /= "nested";
-    PlayerPrefs::Open(dir);
+    const fs::path nested = dir / "nested";
+    PlayerPrefs::Open(nested);
     EXPECT_TRUE(PlayerPrefs::Keys().empty());
     EXPECT_FALSE(AnyErrorLine());
     PlayerPrefs::SetString("k", "v");
     ASSERT_TRUE(PlayerPrefs::Save());
-    EXPECT_TRUE(fs::exists(dir / PlayerPrefs::FILE_NAME));
+    EXPECT_TRUE(fs::exists(nested / PlayerPrefs::FILE_NAME));
 }
 
 TEST_F(PlayerPrefsTest, SaveLeavesOnlyTheSettingsFile) {
