@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Debug.h"
@@ -38,6 +39,9 @@ void SdlAudioDevice::Close() {
 
 namespace {
 
+// A sample in -1..1 as 16 bits, rounded to the nearest step.
+Sint16 ToS16(float v) { return static_cast<Sint16>(static_cast<int>(v * 32767.0f + 32768.5f) - 32768); }
+
 // The clip in the device's format when that is 16-bit or float samples of one or two channels (what the mixer
 // asks for everywhere we run): resampled by linear interpolation, mono copied to both sides, clipped to full
 // scale. A few instructions a sample, where SDL's converter spends dozens, and the buffer is exactly as long
@@ -45,39 +49,64 @@ namespace {
 bool ConvertDirectly(const AudioClip& clip, int frequency, Uint16 format, int channels,
                      std::vector<Uint8>& out) {
     if ((format != AUDIO_S16SYS && format != AUDIO_F32SYS) || (channels != 1 && channels != 2) ||
-        (clip.channels() != 1 && clip.channels() != 2) || frequency <= 0)
+        (clip.channels() != 1 && clip.channels() != 2) || frequency <= 0 || clip.sampleRate() <= 0)
         return false;
-    const float* in = clip.samples().data();
     const size_t inFrames = static_cast<size_t>(clip.frames());
     const int inChannels = clip.channels();
-    const double step = static_cast<double>(clip.sampleRate()) / frequency;
-    const auto outFrames = static_cast<size_t>(std::floor(static_cast<double>(inFrames) / step));
+    // Positions in the clip step in 32.32 fixed point.
+    const auto step =
+        static_cast<std::uint64_t>(std::ldexp(static_cast<double>(clip.sampleRate()) / frequency, 32));
+    const size_t outFrames =
+        inFrames == 0 ? 0 : static_cast<size_t>((static_cast<std::uint64_t>(inFrames - 1) << 32) / step) + 1;
     const size_t bytes = format == AUDIO_S16SYS ? sizeof(Sint16) : sizeof(float);
     out.resize(outFrames * static_cast<size_t>(channels) * bytes);
-    Sint16* s16 = reinterpret_cast<Sint16*>(out.data());
-    float* f32 = reinterpret_cast<float*>(out.data());
-    auto sampleAt = [&](size_t frame, int channel) {
-        return in[frame * static_cast<size_t>(inChannels) +
-                  static_cast<size_t>(std::min(channel, inChannels - 1))];
+    // The clip as one channel (stereo averaged for a mono device), or as the two the device takes.
+    std::vector<float> mono;
+    if (inChannels == 2 && channels == 1) {
+        mono.resize(inFrames);
+        for (size_t i = 0; i < inFrames; ++i)
+            mono[i] = 0.5f * (clip.samples()[2 * i] + clip.samples()[2 * i + 1]);
+    }
+    const float* in = mono.empty() ? clip.samples().data() : mono.data();
+    const int stride = mono.empty() ? inChannels : 1;
+    auto write = [&](size_t o, float v) {
+        v = std::clamp(v, -1.0f, 1.0f);
+        if (format == AUDIO_S16SYS)
+            reinterpret_cast<Sint16*>(out.data())[o] = ToS16(v);
+        else
+            reinterpret_cast<float*>(out.data())[o] = v;
     };
-    size_t o = 0;
-    for (size_t i = 0; i < outFrames; ++i) {
-        const double at = static_cast<double>(i) * step;
-        const auto k = static_cast<size_t>(at);
-        const float f = static_cast<float>(at - static_cast<double>(k));
+    if (stride == 1 && channels == 2 && format == AUDIO_S16SYS &&
+        static_cast<std::int64_t>(frequency) == 2 * static_cast<std::int64_t>(clip.sampleRate())) {
+        // The music's case, at half the device's rate: every sample, then the midpoint to the next one.
+        Sint16* o = reinterpret_cast<Sint16*>(out.data());
+        for (size_t k = 0; k < inFrames; ++k) {
+            const float a = std::clamp(in[k], -1.0f, 1.0f);
+            const Sint16 sa = ToS16(a);
+            *o++ = sa;
+            *o++ = sa;
+            if (k + 1 == inFrames) break;
+            const Sint16 mid = ToS16(0.5f * (a + std::clamp(in[k + 1], -1.0f, 1.0f)));
+            *o++ = mid;
+            *o++ = mid;
+        }
+        return true;
+    }
+    std::uint64_t at = 0;
+    for (size_t i = 0; i < outFrames; ++i, at += step) {
+        const auto k = static_cast<size_t>(at >> 32);
+        const float f = static_cast<float>(at & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
         const size_t next = std::min(k + 1, inFrames - 1);
-        for (int c = 0; c < channels; ++c) {
-            // A stereo clip on a mono device: both sides averaged.
-            float v =
-                inChannels == 2 && channels == 1
-                    ? 0.5f * (sampleAt(k, 0) + sampleAt(k, 1) +
-                              f * (sampleAt(next, 0) + sampleAt(next, 1) - sampleAt(k, 0) - sampleAt(k, 1)))
-                    : sampleAt(k, c) + f * (sampleAt(next, c) - sampleAt(k, c));
-            v = std::clamp(v, -1.0f, 1.0f);
-            if (format == AUDIO_S16SYS)
-                s16[o++] = static_cast<Sint16>(v * 32767.0f + (v < 0 ? -0.5f : 0.5f));
-            else
-                f32[o++] = v;
+        const float* a = in + k * static_cast<size_t>(stride);
+        const float* b = in + next * static_cast<size_t>(stride);
+        const float left = a[0] + f * (b[0] - a[0]);
+        if (channels == 1) {
+            write(i, left);
+        } else {
+            // A mono clip goes to both sides.
+            const float right = stride == 2 ? a[1] + f * (b[1] - a[1]) : left;
+            write(2 * i, left);
+            write(2 * i + 1, right);
         }
     }
     return true;
