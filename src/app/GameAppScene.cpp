@@ -7,6 +7,7 @@
 #include "app/TrackReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
+#include "core/SavePoints.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "player/ColorPerPixelDetection.h"
@@ -26,6 +27,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     auto library = std::make_shared<TileLibrary>(content ? std::move(*content) : TileContent{});
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
     PlayerTemplate::Register(scene);
+    SavePoints::Install();
     GameSceneObjects objects = GameScene::Build(scene, library);
     Controller* controller = objects.controller;
     CollectibleUIController* powerUps = objects.powerUps;
