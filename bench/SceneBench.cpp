@@ -9,7 +9,6 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 
-
 namespace {
 
 // Drifts its object a little every frame, as most of the game's components touch their transform.

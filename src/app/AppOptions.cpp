@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "social/ChallengeLink.h"
+
 namespace {
 
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
@@ -43,6 +45,8 @@ std::string AppUsage() {
            "  --screenshot PATH  write the last frame as a PNG\n"
            "  --input FILE       play an input script (see README)\n"
            "  --report PATH      write a JSON report of the run at exit\n"
+           "  --link URL         start with a challenge link (holdline://challenge?game=...); the link\n"
+           "                     may also be given alone, without --link\n"
            "  --now YYYY-MM-DDTHH:MM:SS  the local date and time the game starts at; the clock then\n"
            "                     advances with the frames (default: the system clock)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
@@ -117,6 +121,11 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
              o.inputFile = v;
              return std::string();
          }},
+        {"--link",
+         [&](const std::string& v) {
+             o.link = v;
+             return std::string();
+         }},
         {"--now",
          [&](const std::string& v) {
              o.now = DateTime::ParseLocalIso(v);
@@ -146,6 +155,10 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             (name == "--headless" ? o.headless : name == "--demo" ? o.demo : o.help) = true;
+            continue;
+        }
+        if (ChallengeLink::LooksLikeLink(args[i])) {
+            o.link = args[i];
             continue;
         }
         auto it = withValue.find(name);

@@ -19,6 +19,9 @@ struct AppOptions {
     std::string screenshot;
     std::string inputFile;
     std::string reportPath;
+    // A challenge link to start with (--link URL, or the link as a bare argument, as a desktop passes it
+    // when a holdline:// address is opened). Outside input: it is read, and refused, by the game.
+    std::optional<std::string> link;
     // --now: the local date and time the game starts at; none: the system clock.
     std::optional<DateTime> now;
     bool demo = false;  // the engine's demo scene instead of the game

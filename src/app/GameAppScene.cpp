@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "app/CollectiblesReport.h"
 #include "app/GameScene.h"
 #include "app/RunReport.h"
+#include "app/SocialSetup.h"
 #include "app/TrackReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
@@ -28,6 +30,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
     PlayerTemplate::Register(scene);
     SavePoints::Install();
+    InstallSocialServices(context.options);
     GameSceneObjects objects = GameScene::Build(scene, library);
     Controller* controller = objects.controller;
     CollectibleUIController* powerUps = objects.powerUps;
@@ -43,5 +46,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.SetJson("missions", RunReport::MissionsJson(controller->missionController.get()));
         r.Set("level", controller->GetGameStats().Level);
         r.Set("lang", Texts::lang == LANGS::DE ? "de" : "en");
+        r.SetJson("daily", CollectiblesReport::DailyJson(controller->GetCharsController()));
     });
+    AddSocialReport(context.report);
 }

@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "audio/AudioSetup.h"
+#include "collectibles/CollectibleTemplates.h"
 #include "collectibles/PowerUpColumn.h"
 #include "core/Cache.h"
 #include "core/CameraFollowsPlayer.h"
@@ -18,6 +19,7 @@
 #include "engine/SortingLayers.h"
 #include "hazards/Scenery.h"
 #include "player/PlayerTemplate.h"
+#include "social/SocialGaming.h"
 #include "track/Adaptor.h"
 #include "track/TileAdaptor.h"
 #include "track/TileLibrary.h"
@@ -43,6 +45,7 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
 
     // Templates, and the originals the pool registers by their engine tags.
     TileLibrary::RegisterTemplates(scene, library);
+    CollectibleTemplates::Register(scene);
     for (const std::string& tag : Cache::OwnTags()) {
         RegisterStandIn(scene, tag);
         scene.Instantiate(tag);
@@ -87,10 +90,14 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
     if (options.addToCentral) options.addToCentral(*out.gameController);
     if (options.startFirstGame) out.gameController->AddComponent<FirstGameStarter>();
     out.gameController->SetActive(true);
+    // The two coin kinds the pickup knows beyond the pool's own tags.
+    for (const char* coin : {Tags::SILVER_COIN, Tags::BRONZE_COIN})
+        if (scene.HasTemplate(coin)) out.cache->AddOriginal(coin, scene.Instantiate(coin));
     if (options.withAudio) {
         out.audio = AddAudioController(*out.gameController);
         out.controller->ac = out.audio;
     }
+    out.gameController->AddComponent<SocialGaming>();
 
     GameObject* table = scene.CreateObject("TileAdaptor");
     table->SetActive(false);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/CollectiblesReport.h"
 #include "core/Controller.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -35,7 +36,9 @@ std::string TrackReport::StripJson(const Controller& gc) {
             out += ",\"startsAt\":" + Number(t->StartsAtDistance);
             out += ",\"height\":" + Number(t->TileHeight);
             out += ",\"start\":\"" + std::string(PathConnectionName(t->startConnection)) + "\"";
-            out += ",\"end\":\"" + std::string(PathConnectionName(t->endConnection)) + "\"}";
+            out += ",\"end\":\"" + std::string(PathConnectionName(t->endConnection)) + "\"";
+            if (!t->isAdaptor) out += ",\"collectibles\":" + CollectiblesReport::TileJson(*t);
+            out += "}";
         }
     }
     return out + "]";

@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "collectibles/CollectibleProgressController.h"
-#include "collectibles/HasteCollectibleProgressController.h"
-#include "collectibles/SnailCollectibleProgressController.h"
-#include "core/Tags.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -24,8 +21,8 @@ void CollectibleUIController::Awake() {
     transform().localPosition = {0, 1.5f, p.z};
     initialPoint.x = 1 - ViewHalfWidth();
     um = gameObject()->GetComponent<UpgradesManager>();
-    for (CollectibleProgressController* item : Items())
-        if (item) item->RemoveItem();
+    for (const PowerUp& powerUp : PowerUps::All())
+        if (CollectibleProgressController* item = powerUp.item(*this)) item->RemoveItem();
 }
 
 void CollectibleUIController::OnDestroy() {
@@ -39,36 +36,13 @@ float CollectibleUIController::ViewHalfWidth() {
     return halfHeight * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
-void CollectibleUIController::ActivateShield(float time) {
-    const UpgradesManager* m = Upgrades();
-    Activate(shield, time, m ? m->GetShieldDurationInSeconds() : UpgradesManager::shieldDurations[BASE]);
-}
-
-void CollectibleUIController::ActivateWings(float time) {
-    const UpgradesManager* m = Upgrades();
-    Activate(wings, time, m ? m->GetWingsDurationInSeconds() : UpgradesManager::wingsDurations[BASE]);
-}
-
-void CollectibleUIController::ActivateHaste(float time) {
-    const UpgradesManager* m = Upgrades();
-    Activate(haste, time, m ? m->GetHasteDurationInSeconds() : UpgradesManager::hasteDurations[BASE]);
-}
-
-void CollectibleUIController::ActivateScore(float time) {
-    const UpgradesManager* m = Upgrades();
-    Activate(scoreX2, time, m ? m->GetScoreDurationInSeconds() : UpgradesManager::scoreDurations[BASE]);
-}
-
-void CollectibleUIController::ActivateSnail(float time) {
-    const UpgradesManager* m = Upgrades();
-    Activate(snail, time, m ? m->GetSnailDurationInSeconds() : UpgradesManager::snailDurations[BASE]);
-}
-
 const UpgradesManager* CollectibleUIController::Upgrades() const { return um ? um : UpgradesManager::um; }
 
-void CollectibleUIController::Activate(CollectibleProgressController* cpc, float time, int fullSeconds) {
-    float full = static_cast<float>(fullSeconds);
-    ActivateItem(cpc, time < 0 ? full : time, full);
+void CollectibleUIController::Activate(PowerUpKind kind, float time) {
+    const UpgradesManager* m = Upgrades();
+    const float full =
+        static_cast<float>(m ? m->GetDurationInSeconds(kind) : (*PowerUps::Of(kind).durations)[BASE]);
+    ActivateItem(Item(kind), time < 0 ? full : time, full);
 }
 
 void CollectibleUIController::ActivateItem(CollectibleProgressController* cpc, float time, float duration) {
@@ -81,20 +55,15 @@ void CollectibleUIController::ActivateItem(CollectibleProgressController* cpc, f
 }
 
 void CollectibleUIController::NewGame() {
-    for (CollectibleProgressController* item : Items())
-        if (item) item->NewGame();
+    for (const PowerUp& p : PowerUps::All())
+        if (CollectibleProgressController* item = p.item(*this)) item->NewGame();
 }
 
 std::vector<ActivePowerUp> CollectibleUIController::ActivePowerUps() const {
     std::vector<ActivePowerUp> out;
-    auto add = [&out](const CollectibleProgressController* item, const char* tag) {
-        if (item && item->ItemActive()) out.push_back({tag, item->TimeLeft});
-    };
-    add(shield, Tags::SHIELD);
-    add(wings, Tags::WINGS);
-    add(haste, Tags::HASTE);
-    add(snail, Tags::SNAIL);
-    add(scoreX2, Tags::SCORE_X2);
+    for (const PowerUp& p : PowerUps::All())
+        if (const CollectibleProgressController* item = p.item(*this); item && item->ItemActive())
+            out.push_back({p.tag, item->TimeLeft});
     return out;
 }
 
@@ -115,8 +84,4 @@ void CollectibleUIController::LayOut() {
         current.y -= dy;
     }
     isVisibleCountChanged = false;
-}
-
-std::array<CollectibleProgressController*, 5> CollectibleUIController::Items() const {
-    return {shield, wings, haste, scoreX2, snail};
 }

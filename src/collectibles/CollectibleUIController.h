@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "collectibles/PowerUps.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -39,11 +40,14 @@ class CollectibleUIController : public Component {
     std::vector<CollectibleProgressController*> visible;  // shown items, in order of first activation
 
     // A negative time stands for the full duration of the player's upgrade level.
-    void ActivateShield(float time);
-    void ActivateWings(float time);
-    void ActivateHaste(float time);
-    void ActivateScore(float time);
-    void ActivateSnail(float time);
+    void Activate(PowerUpKind kind, float time);
+    void ActivateShield(float time) { Activate(PowerUpKind::SHIELD, time); }
+    void ActivateWings(float time) { Activate(PowerUpKind::WINGS, time); }
+    void ActivateHaste(float time) { Activate(PowerUpKind::HASTE, time); }
+    void ActivateScore(float time) { Activate(PowerUpKind::SCORE_X2, time); }
+    void ActivateSnail(float time) { Activate(PowerUpKind::SNAIL, time); }
+    // The power-up's item, nullptr when the panel has none.
+    CollectibleProgressController* Item(PowerUpKind kind) const { return PowerUps::Of(kind).item(*this); }
     // Starts or restarts one item; an item that is still shown keeps its place in the column.
     void ActivateItem(CollectibleProgressController* cpc, float time, float duration);
 
@@ -63,9 +67,6 @@ class CollectibleUIController : public Component {
     void Update() override;
 
   private:
-    // Applies the negative-time rule with the full duration D, then starts the item with D as its length.
-    void Activate(CollectibleProgressController* cpc, float time, int fullSeconds);
     void LayOut();
     const UpgradesManager* Upgrades() const;
-    std::array<CollectibleProgressController*, 5> Items() const;
 };

@@ -24,9 +24,8 @@ Image* AddImage(Scene& scene, GameObject* item, const char* name, std::shared_pt
 }
 
 template <class T>
-T* BuildItem(Scene& scene, Transform& column, const char* name, PowerUpKind kind,
-             const std::shared_ptr<Sprite>& ring) {
-    GameObject* item = scene.CreateObject(name, &column);
+T* BuildItem(Scene& scene, Transform& column, PowerUpKind kind, const std::shared_ptr<Sprite>& ring) {
+    GameObject* item = scene.CreateObject(PowerUps::Of(kind).itemName, &column);
     auto* timer = item->AddComponent<T>();
     AddImage(scene, item, "Track", ring, PowerUpColumn::RING_SIZE, Color(0, 0, 0, 0.45f), 0);
     Image* bar = AddImage(scene, item, "Bar", ring, PowerUpColumn::RING_SIZE, Color::white(), 1);
@@ -49,12 +48,12 @@ CollectibleUIController* PowerUpColumn::Build(Scene& scene, Transform* parent) {
     auto* panel = column->AddComponent<CollectibleUIController>();
     std::shared_ptr<Sprite> ring = PowerUpIcons::Ring();
     Transform& t = column->transform;
-    panel->shield = BuildItem<CollectibleProgressController>(scene, t, "Shield", PowerUpKind::SHIELD, ring);
-    panel->wings = BuildItem<CollectibleProgressController>(scene, t, "Wings", PowerUpKind::WINGS, ring);
-    panel->haste = BuildItem<HasteCollectibleProgressController>(scene, t, "Haste", PowerUpKind::HASTE, ring);
-    panel->scoreX2 =
-        BuildItem<CollectibleProgressController>(scene, t, "ScoreX2", PowerUpKind::SCORE_X2, ring);
-    panel->snail = BuildItem<SnailCollectibleProgressController>(scene, t, "Snail", PowerUpKind::SNAIL, ring);
+    // Created (and so updated) in this order: the score doubler before the snail.
+    panel->shield = BuildItem<CollectibleProgressController>(scene, t, PowerUpKind::SHIELD, ring);
+    panel->wings = BuildItem<CollectibleProgressController>(scene, t, PowerUpKind::WINGS, ring);
+    panel->haste = BuildItem<HasteCollectibleProgressController>(scene, t, PowerUpKind::HASTE, ring);
+    panel->scoreX2 = BuildItem<CollectibleProgressController>(scene, t, PowerUpKind::SCORE_X2, ring);
+    panel->snail = BuildItem<SnailCollectibleProgressController>(scene, t, PowerUpKind::SNAIL, ring);
     column->SetActive(true);
     return panel;
 }

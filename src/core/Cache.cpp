@@ -1,5 +1,6 @@
 #include "core/Cache.h"
 
+#include "collectibles/PowerUps.h"
 #include "core/Tags.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -9,9 +10,8 @@ Cache* Cache::c = nullptr;
 
 const std::vector<std::string>& Cache::OwnTags() {
     static const std::vector<std::string> tags = [] {
-        std::vector<std::string> t = {Tags::GEM,       Tags::GOLD_COIN, Tags::CHAR,
-                                      Tags::PROG_CHAR, Tags::SHIELD,    Tags::WINGS,
-                                      Tags::HASTE,     Tags::SNAIL,     Tags::SCORE_X2};
+        std::vector<std::string> t = {Tags::GEM, Tags::GOLD_COIN, Tags::CHAR, Tags::PROG_CHAR};
+        for (const PowerUp& p : PowerUps::All()) t.emplace_back(p.tag);
         for (const char* tile : Tags::TILE_TAGS) t.emplace_back(tile);
         return t;
     }();

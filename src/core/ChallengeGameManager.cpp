@@ -6,12 +6,14 @@
 
 #include "analytics/TalvikAnalytics.h"
 #include "audio/AudioController.h"
+#include "collectibles/ChallengeCollectiblesSetter.h"
 #include "core/CameraFollowsPlayer.h"
 #include "core/Controller.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "progression/TrackingEngine.h"
 #include "social/SocialCache.h"
+#include "social/SocialGaming.h"
 #include "track/ChallengeGame.h"
 #include "track/NewTileController.h"
 
@@ -66,6 +68,11 @@ void ChallengeGameManager::OpenGameOverDialog() {
     if (IsChallengeMastered()) ShowChallengeWonDialog();
 }
 
+void ChallengeGameManager::ShowChallengeWonDialog() {
+    if (sc && SocialGaming::cm) SocialGaming::cm->AddMasteredChallenge(sc->GameId.value_or(""));
+    // LATER(ui): the challenge-won dialog opens here with the score, the difference and the coins.
+}
+
 void ChallengeGameManager::StartReplay(const char* analyticsEvent, const char* analyticsValue,
                                        bool countNewGame) {
     score = 0;
@@ -80,7 +87,8 @@ void ChallengeGameManager::StartReplay(const char* analyticsEvent, const char* a
     if (CameraFollowsPlayer::cfp) CameraFollowsPlayer::cfp->StartNewGame();
     Controller::c->NewRunRecord(sc->GameLevel);
     if (countNewGame) TrackingEngine::te().NewCHGame();
-    Controller::c->StartNewGame(std::make_shared<ChallengeGame>(sc));
+    Controller::c->StartNewGame(
+        std::make_shared<ChallengeGame>(sc, std::make_unique<ChallengeCollectiblesSetter>()));
     lastScoreDistance = 0;
     isGameNotWonYet = true;
     gemsSpent = 0;

@@ -28,8 +28,9 @@ class ChallengeGameManager : public GameManager {
     bool IsChallengeMastered() const;
     // The new-challenge dialog with the friend's name opens here once it exists.
     void ShowNewChallengeInfoDialog() {}
-    // Records the challenge as mastered and shows the challenge-won dialog, once both exist.
-    void ShowChallengeWonDialog() {}
+    // Records the challenge as mastered (its game id into the beaten list) and shows the challenge-won
+    // dialog.
+    void ShowChallengeWonDialog();
 
   protected:
     // The blue continue dialog opens here once it exists.

@@ -7,6 +7,7 @@
 #include "audio/AudioController.h"
 #include "collectibles/CollectibleUIController.h"
 #include "collectibles/HasteCollectibleProgressController.h"
+#include "collectibles/PowerUps.h"
 #include "collectibles/SnailCollectibleProgressController.h"
 #include "core/Cache.h"
 #include "core/ChallengeGameManager.h"
@@ -14,6 +15,7 @@
 #include "core/SavePoints.h"
 #include "core/SinglePlayerGameManager.h"
 #include "core/Tags.h"
+#include "daily/CharsConroller.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -22,7 +24,10 @@
 #include "progression/CurrencyController.h"
 #include "progression/MissionController.h"
 #include "progression/TrackingEngine.h"
+#include "social/Leaderboard.h"
+#include "social/Nickname.h"
 #include "social/SocialCache.h"
+#include "social/SocialGaming.h"
 #include "storage/GameStats.h"
 #include "track/Game.h"
 #include "track/GameTiles.h"
@@ -35,7 +40,8 @@ Controller::~Controller() = default;
 void Controller::Awake() {
     if (c && c != this) Debug::LogError("A second run controller replaces the first");
     c = this;
-    // The daily-challenge state and the nickname holder are created here once they exist.
+    charsController = std::make_unique<CharsConroller>();
+    nickname = std::make_unique<Nickname>();
     Time::SetTargetFrameRate(60);
     Screen::SetSleepTimeout(Screen::NEVER_SLEEP);
     currentState = UpdateState::InMainMenu;
@@ -45,11 +51,14 @@ void Controller::Awake() {
     GetGameStats();
     gameTiles = std::make_unique<GameTiles>(scene(), INITIAL_TILE_COUNT);
     TalvikAnalytics::LogEvent("Game", "StartedMainMenu", GetGameStats().Level);
-    // The letters of today's word are parked outside the play area here once the daily challenge exists.
+    ParkDailyLetters();
     CreateMissionController();
-    // Until the daily challenge exists its day counter is 0, which is what a fresh streak reports.
-    TrackingEngine::te().DailyChallengeCompleted(0);
-    missionController->Update();
+    if (charsController->challengeDay == 0) {
+        // No streak: the tracking engine's count of challenges in a row starts again.
+        TrackingEngine::te().DailyChallengeCompleted(0);
+        missionController->Update();
+    }
+    Leaderboard::Login();
 }
 
 void Controller::OnDestroy() {
@@ -76,7 +85,7 @@ void Controller::Update() {
 
 void Controller::MoveForward() {
     if (!IsMoving) {
-        // A pending daily-letter save starts here once the daily challenge exists.
+        if (mustSaveDC) SaveDailyChallengeSoon();
         return;
     }
     if (gm) gm->UpdateScore(distance);
@@ -131,7 +140,12 @@ void Controller::InitFirstGame() {
     if (isFirstGameStarted) return;
     isFirstGameStarted = true;
     AddPlayer();
-    // A received challenge that may be played starts here once challenge sharing exists.
+    SocialGaming* social = SocialGaming::sg;
+    if (social && social->CanStartFirstChallengeGame()) {
+        StartChallengeGame(social->receivedChallenge());
+        if (cgm) cgm->ShowNewChallengeInfoDialog();
+        return;
+    }
     ActivateMode(spgm, cgm);
     if (gm) gm->StartNewGame();
 }
@@ -165,7 +179,7 @@ void Controller::KillPlayer() {
     // The wallet of the run so far reaches the disk now, not only at a clean exit.
     SavePoints::Flush("crash");
     currentState = UpdateState::PlayerIsDead;
-    // A pending daily-letter save starts here once the daily challenge exists.
+    if (mustSaveDC) SaveDailyChallengeSoon();
 }
 
 void Controller::Reborn() {
@@ -192,26 +206,10 @@ void Controller::GenericItemCollected(const std::string& tag) {
         if (gm) gm->GemPickedUp();
     } else if (tag == Tags::GOLD_COIN || tag == Tags::SILVER_COIN || tag == Tags::BRONZE_COIN) {
         if (gm) gm->CoinPickedUp(tag);
-    } else if (tag == Tags::SHIELD) {
-        te.ShieldCollected();
-        if (audio) audio->PlayShieldCollected();
-        if (ui) ui->ActivateShield(-1);
-    } else if (tag == Tags::WINGS) {
-        te.WingsCollected();
-        if (audio) audio->PlayWingsCollected();
-        if (ui) ui->ActivateWings(-1);
-    } else if (tag == Tags::HASTE) {
-        te.HasteCollected();
-        if (audio) audio->PlayHasteCollected();
-        if (ui) ui->ActivateHaste(-1);
-    } else if (tag == Tags::SNAIL) {
-        te.SnailCollected();
-        if (audio) audio->PlaySnailCollected();
-        if (ui) ui->ActivateSnail(-1);
-    } else if (tag == Tags::SCORE_X2) {
-        te.ScoreDoublerCollected();
-        if (audio) audio->PlayScoreX2Collected();
-        if (ui) ui->ActivateScore(-1);
+    } else if (const PowerUp* powerUp = ::PowerUps::WithTag(tag)) {
+        te.PowerUpCollected(powerUp->kind);
+        if (audio) powerUp->playCollected(*audio);
+        if (ui) ui->Activate(powerUp->kind, -1);
     }
 }
 
@@ -276,7 +274,14 @@ void Controller::PlayNewSPGame() {
     if (gm) gm->StartNewGame();
 }
 
-void Controller::NewRunRecord(int level) { socialCache = std::make_unique<SocialCache>(level); }
+void Controller::NewRunRecord(int level) {
+    if (SocialGaming* social = SocialGaming::sg) {
+        social->NewGame(level);
+        socialCache = social->sc;
+    } else {
+        socialCache = std::make_shared<SocialCache>(level);
+    }
+}
 
 void Controller::ActivateMode(GameManager* on, GameManager* off) {
     if (on) on->gameObject()->SetActive(true);

@@ -12,9 +12,11 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 
 class AudioController;
 class Cache;
+class CharsConroller;
 class ChallengeGameManager;
 class CollectibleUIController;
 class Game;
@@ -22,6 +24,7 @@ class GameManager;
 class GameStats;
 class GameTiles;
 class MissionController;
+class Nickname;
 class PlayerController;
 class SinglePlayerGameManager;
 class SocialCache;
@@ -64,9 +67,14 @@ class Controller : public Component, public PlayerMotion {
     float distance = 0;
     int currentGameTimesContinued = 0;
     bool mustSaveDC = false;
+    // The daily challenge, created on creation for the whole scene.
+    std::unique_ptr<CharsConroller> charsController;
     std::unique_ptr<MissionController> missionController;
-    // The challenge record of the run in progress; a new one is opened at every run start.
-    std::unique_ptr<SocialCache> socialCache;
+    // The challenge record of the run in progress; a new one is opened at every run start. The same
+    // record as the challenge-sharing component's, when the scene has one.
+    std::shared_ptr<SocialCache> socialCache;
+    // The player's display name; created on creation.
+    std::unique_ptr<Nickname> nickname;
     // The developer keys (see PollDeveloperKeys); a build for players switches them off.
     bool developerKeys = true;
 
@@ -77,7 +85,8 @@ class Controller : public Component, public PlayerMotion {
     void PlayNewSPGame();
     void StartChallengeGame(std::shared_ptr<const SocialCache> sc);
     void AddPlayer();
-    // Opens the record of a new run at that level.
+    // Opens the record of a new run at that level (through the challenge-sharing component when there is
+    // one, which fills in the player's id and name).
     void NewRunRecord(int level);
 
     // Reports from the detectors; they act only while the run is going, so a second report of the same crash
@@ -86,6 +95,11 @@ class Controller : public Component, public PlayerMotion {
     void PlayerCrashedInMovingTile();
     // Any collected item but a daily letter; an unknown tag does nothing.
     void GenericItemCollected(const std::string& tag);
+    // A daily letter was collected (whatever it shows, it counts as the next letter); the daily challenge
+    // is saved 0.1 s after the player next stands still or dies.
+    void DCCharCollected(char c);
+    // Today's word is complete: the completion sound and the reward of the streak day.
+    void DailyChallengeCompleted();
 
     // Continues: the continue dialog pays, then calls Reborn, which resumes the crashed run where it stopped
     // with 3 s of shield and wings.
@@ -106,6 +120,7 @@ class Controller : public Component, public PlayerMotion {
     float GetCurrentSpeed() const { return speed * speedFactor; }
     float GetSpeedFactor() const { return speedFactor; }
     Cache* GetCache() const { return cache; }
+    CharsConroller* GetCharsController() const { return charsController.get(); }
     AudioController* GetAudioController() const;
     CollectibleUIController* PowerUps() const;
     bool IsPlayerMoving() const override { return IsMoving; }
@@ -138,6 +153,13 @@ class Controller : public Component, public PlayerMotion {
     void ResetPowerUps();
     void CreateMissionController();
     void ActivateMode(GameManager* on, GameManager* off);
+    // The letters of today's word, one "CHAR" and one "PROG_CHAR" object each, parked outside the play area.
+    void ParkDailyLetters();
+    // Starts the daily-challenge save unless one is already waiting.
+    void SaveDailyChallengeSoon();
+    Routine SaveDailyChallenge();
+    bool dailySaveWaiting_ = false;
+    bool dailyRewardUnsaved_ = false;
 
     ObjectRef player_;
 };

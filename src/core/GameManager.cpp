@@ -13,6 +13,7 @@
 #include "progression/MissionController.h"
 #include "progression/TrackingEngine.h"
 #include "social/SocialCache.h"
+#include "social/SocialGaming.h"
 
 namespace {
 
@@ -106,7 +107,9 @@ void GameManager::PrepareChallenge() {
     if (!gc || !gc->socialCache) return;
     gc->socialCache->Score = GetScore();
     gc->socialCache->Distance = gc->GetDistance();
-    // Challenge sharing closes the record here (time, game id, kept as the last game) once it exists.
+    // Stamps time and game id and keeps the text as the last game, ready to send.
+    if (SocialGaming::sg && SocialGaming::sg->socialCache() == gc->socialCache.get())
+        SocialGaming::sg->GameOver();
 }
 
 void GameManager::ShowModeObjects() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "analytics/TalvikAnalytics.h"
+#include "collectibles/AdvanceCollectiblesSetter.h"
 #include "core/CameraFollowsPlayer.h"
 #include "core/Controller.h"
 #include "engine/GameObject.h"
@@ -52,5 +53,6 @@ void SinglePlayerGameManager::GameFinished() {
 }
 
 void SinglePlayerGameManager::StartGeneratedRun(int level) {
-    Controller::c->StartNewGame(std::make_shared<SinglePlayerGame>(level));
+    Controller::c->StartNewGame(std::make_shared<SinglePlayerGame>(
+        level, std::make_unique<AdvanceCollectiblesSetter>(Controller::c->GetCharsController())));
 }

@@ -7,12 +7,28 @@ Application::State& Application::s() {
     return state;
 }
 
-void Application::OpenURL(const std::string& url) {
+namespace {
+// Addresses can be long (an e-mail carries a whole challenge link): the log gets their start.
+std::string Shortened(const std::string& url) { return url.size() > 120 ? url.substr(0, 120) + "..." : url; }
+}  // namespace
+
+bool Application::OpenURL(const std::string& url) {
     if (!s().platform) {
-        Debug::Log("OpenURL " + url);
-        return;
+        Debug::Log("OpenURL " + Shortened(url));
+        return true;
     }
-    if (!s().platform->OpenURL(url)) Debug::LogError("Could not open " + url);
+    if (s().platform->OpenURL(url)) return true;
+    Debug::LogError("Could not open " + Shortened(url));
+    return false;
+}
+
+bool Application::SetClipboardText(const std::string& text) {
+    if (s().platform && !s().platform->SetClipboardText(text)) {
+        Debug::LogError("The clipboard did not take the text");
+        return false;
+    }
+    s().clipboard = text;
+    return true;
 }
 
 std::string Application::systemLanguageCode() {

@@ -10,6 +10,11 @@ class PlatformServices {
     virtual ~PlatformServices() = default;
     // False when the address could not be handed to the system.
     virtual bool OpenURL(const std::string& url) = 0;
+    // False when the system clipboard did not take the text.
+    virtual bool SetClipboardText(const std::string& text) {
+        (void)text;
+        return false;
+    }
 };
 
 // Moments the platform may stop or kill the program soon after: the game keeps its progress at each.
@@ -31,7 +36,12 @@ class Application {
     // Asks the frame loop to end after the current frame.
     static void Quit() { s().quit = true; }
     static bool quitRequested() { return s().quit; }
-    static void OpenURL(const std::string& url);
+    // True when the address was handed to the system (or, without a backend, logged).
+    static bool OpenURL(const std::string& url);
+    // Puts text on the system clipboard; without a backend it is only kept here. True when it was taken.
+    static bool SetClipboardText(const std::string& text);
+    // What the game last put on the clipboard (for tests and the report).
+    static const std::string& lastClipboardText() { return s().clipboard; }
 
     // The user's preferred locale as the platform reports it ("de-DE", "en"); "" when unknown.
     static const std::string& systemLocale() { return s().locale; }
@@ -47,6 +57,7 @@ class Application {
     struct State {
         bool quit = false;
         std::string locale;
+        std::string clipboard;
         PlatformServices* platform = nullptr;
         std::map<int, std::function<void(AppEvent)>> listeners;
         int nextListener = 1;

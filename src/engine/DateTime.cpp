@@ -99,8 +99,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         secondOfDay += secondsPerDay;
         dayCarry -= 1;
     }
-    const std::int64_t days = DaysFromCivil(y, m, 1) + DAYS_FROM_YEAR_1_TO_1970 +
-                              (static_cast<std::int64_t>(day) - 1) + dayCarry;
+    const std::int64_t days =
+        DaysFromCivil(y, m, 1) + DAYS_FROM_YEAR_1_TO_1970 + (static_cast<std::int64_t>(day) - 1) + dayCarry;
     if (days < 0)
         ticks = 0;
     else if (days > MAX_TICKS / TICKS_PER_DAY)

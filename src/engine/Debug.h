@@ -11,7 +11,7 @@ struct LogLine {
 };
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view text);
     static void LogError(std::string_view text);
 
@@ -21,6 +21,6 @@ public:
     static bool Contains(std::string_view fragment);
     static void Reset();
 
-private:
+  private:
     static void Write(bool error, std::string_view text);
 };

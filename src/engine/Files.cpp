@@ -178,7 +178,8 @@ std::optional<fs::path> Files::KeepDamagedAside(const fs::path& path) {
     std::error_code ec;
     std::vector<std::string> copies;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-        if (std::string name = entry.path().filename().string(); name.rfind(prefix, 0) == 0) copies.push_back(name);
+        if (std::string name = entry.path().filename().string(); name.rfind(prefix, 0) == 0)
+            copies.push_back(name);
     long number = 0;
     for (const std::string& name : copies)
         if (auto [time, n] = order(name); time == stamp) number = std::max(number, n);
@@ -195,7 +196,8 @@ std::optional<fs::path> Files::KeepDamagedAside(const fs::path& path) {
     // Only the newest copies stay.
     std::sort(copies.begin(), copies.end(),
               [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
-    for (std::size_t i = 0; i + MAX_DAMAGED_COPIES < copies.size(); ++i) fs::remove_all(folder / copies[i], ec);
+    for (std::size_t i = 0; i + MAX_DAMAGED_COPIES < copies.size(); ++i)
+        fs::remove_all(folder / copies[i], ec);
     return aside;
 }
 
@@ -212,7 +214,8 @@ int Files::RemoveStaleTemporaries(const fs::path& folder) {
     for (const fs::path& path : stale)
         if (fs::remove(path, ec)) ++removed;
     if (removed > 0)
-        Debug::Log("Files: removed " + std::to_string(removed) + " temporary files left in " + folder.string());
+        Debug::Log("Files: removed " + std::to_string(removed) + " temporary files left in " +
+                   folder.string());
     return removed;
 }
 

@@ -15,7 +15,7 @@ class GameObject;
 
 // A reference that notices when its object is gone.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     GameObject* get() const {
         auto p = life_.lock();
@@ -23,14 +23,14 @@ public:
     }
     explicit operator bool() const { return get() != nullptr; }
 
-private:
+  private:
     friend class GameObject;
     explicit ObjectRef(std::weak_ptr<GameObject*> life) : life_(std::move(life)) {}
     std::weak_ptr<GameObject*> life_;
 };
 
 class GameObject {
-public:
+  public:
     GameObject(Scene* scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -86,7 +86,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
 

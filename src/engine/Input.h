@@ -10,13 +10,15 @@ enum class KeyCode {
     Escape,  // the back key: Escape on a desktop, Back on Android
     Space,
     Return,
+    // clang-format off
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    // clang-format on
     Count
 };
 
 class Input {
-public:
+  public:
     // Queries, as game code asks them. Only button 0 (the primary pointer) exists.
     static bool GetMouseButtonDown(int button) { return button == 0 && s().down; }
     static bool GetMouseButton(int button) { return button == 0 && s().held; }
@@ -39,7 +41,7 @@ public:
     // Maps a key name of an input script ("back", "space", "a" … "z", "0" … "9") to its code.
     static KeyCode KeyFromName(const char* name);
 
-private:
+  private:
     struct State {
         bool down = false, held = false, up = false;
         Vector2 position;

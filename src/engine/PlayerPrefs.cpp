@@ -162,10 +162,9 @@ void Load(const fs::path& path) {
             SalvageLines(*text, report);
         }
     } else {
-        report.problem = failure == Files::ReadFailure::TooLarge ? "larger than " +
-                                                                       std::to_string(PlayerPrefs::MAX_FILE_BYTES) +
-                                                                       " bytes"
-                                                                 : std::string("cannot be read");
+        report.problem = failure == Files::ReadFailure::TooLarge
+                             ? "larger than " + std::to_string(PlayerPrefs::MAX_FILE_BYTES) + " bytes"
+                             : std::string("cannot be read");
     }
     report.damaged = true;
     Prefs().damagedOnDisk = true;

@@ -11,7 +11,7 @@ class Component;
 using RoutineId = std::uint64_t;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         enum class Wait { None, Seconds, Frame, Until, Child };
         Wait wait = Wait::None;
@@ -48,7 +48,7 @@ public:
     // Steps one routine by a frame of `dt` seconds; true when it has ended.
     static bool Step(Handle h, double dt);
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -65,7 +65,9 @@ struct WaitForSeconds {
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = Routine::promise_type::Wait::Frame; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = Routine::promise_type::Wait::Frame;
+    }
     void await_resume() const noexcept {}
 };
 
@@ -83,7 +85,7 @@ struct WaitUntil {
 // The running routines of one scene. Stopped routines are only marked; their frames are destroyed
 // by Collect(), outside any routine, so a routine may stop itself or switch its own object off.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -101,7 +103,7 @@ public:
     bool IsRunning(RoutineId id) const;
     size_t RunningCount() const;
 
-private:
+  private:
     struct Entry {
         Component* owner;
         Routine::Handle handle;

@@ -16,7 +16,7 @@ class Scene;
 
 // Something the scene ticks once a frame after the components' Update (tweens, particles, ...).
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     virtual void Tick(float dt) = 0;
 };
@@ -25,7 +25,7 @@ public:
 using TemplateBuilder = std::function<GameObject*(Scene&)>;
 
 class Scene {
-public:
+  public:
     Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -82,7 +82,7 @@ public:
     RoutineScheduler& routines() { return routines_; }
     size_t ObjectCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Component;

@@ -235,8 +235,10 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
                 } else if (alphas) {
                     // A white texel times the colour is the colour itself (Div255(255 * c) == c).
                     const int i = x - x0;
-                    const int tx = std::clamp(static_cast<int>(span.u + span.du * static_cast<float>(i)), 0, texW - 1);
-                    const int ty = std::clamp(static_cast<int>(span.v + span.dv * static_cast<float>(i)), 0, texH - 1);
+                    const int tx =
+                        std::clamp(static_cast<int>(span.u + span.du * static_cast<float>(i)), 0, texW - 1);
+                    const int ty =
+                        std::clamp(static_cast<int>(span.v + span.dv * static_cast<float>(i)), 0, texH - 1);
                     const std::uint32_t t = alphas[static_cast<size_t>(ty) * texW + tx];
                     if (t) Blend(out[x], cr, cg, cb, Div255(t * ca));
                 } else if (ca) {

@@ -22,7 +22,7 @@ enum class TextureFormat {
 };
 
 class Texture {
-public:
+  public:
     Texture(int width, int height, std::string name = "", TextureFormat format = TextureFormat::Rgba32);
 
     int width() const { return width_; }
@@ -48,7 +48,7 @@ public:
     // Grows on every change, so a renderer knows when its uploaded copy is stale.
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     int width_, height_;
     std::string name_;
     TextureFormat format_;
@@ -72,8 +72,10 @@ struct Sprite {
     std::string name;
 
     // A sprite over the whole texture; pivot given as a fraction of its size (0.5, 0.5: the centre).
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vector2 pivotFraction = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture,
+                                          Vector2 pivotFraction = {0.5f, 0.5f}, float pixelsPerUnit = 100);
     // Half the size in world units at scale 1 (what the engine calls the bounds' extents).
-    Vector2 extents() const { return {rect.width / pixelsPerUnit * 0.5f, rect.height / pixelsPerUnit * 0.5f}; }
+    Vector2 extents() const {
+        return {rect.width / pixelsPerUnit * 0.5f, rect.height / pixelsPerUnit * 0.5f};
+    }
 };

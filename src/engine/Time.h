@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class Time {
-public:
+  public:
     static float deltaTime() { return s().deltaTime; }
     static float unscaledDeltaTime() { return s().unscaledDeltaTime; }
     // Running average of the last SMOOTH_FRAMES unscaled frame times, times the time scale.
@@ -29,7 +29,7 @@ public:
     // A frame longer than this (a debugger stop, a suspended window) counts as this long.
     static constexpr float MAX_FRAME = 0.25f;
 
-private:
+  private:
     struct State {
         float deltaTime = 0, unscaledDeltaTime = 0, smoothDeltaTime = 0;
         double time = 0, unscaledTime = 0;

@@ -8,7 +8,7 @@
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -43,6 +43,6 @@ public:
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
 
-private:
+  private:
     GameObject* owner_;
 };

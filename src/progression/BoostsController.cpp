@@ -6,50 +6,23 @@
 #include "progression/UpgradesManager.h"
 
 void BoostsController::Awake() {
-    for (auto [row, prices] :
-         {std::pair{shieldController, &shieldUpgradePrices}, std::pair{wingsController, &wingsUpgradePrices},
-          std::pair{snailController, &snailUpgradePrices}, std::pair{scoreController, &scoreUpgradePrices}})
-        if (row) {
+    for (const PowerUp& p : PowerUps::All())
+        if (UpgradeItemController* row = p.boostRow ? this->*p.boostRow : nullptr) {
             row->bc = this;
-            row->prices = prices;
+            row->prices = p.prices;
         }
     UpdateBoostsPanel();
 }
 
-void BoostsController::UpgradeShield() {
-    Upgrade(&UpgradesManager::ShieldLevel, &UpgradesManager::SetShieldLevel, shieldUpgradePrices,
-            "Upgrade Shield");
-}
-
-void BoostsController::UpgradeWings() {
-    Upgrade(&UpgradesManager::WingsLevel, &UpgradesManager::SetWingsLevel, wingsUpgradePrices,
-            "Upgrade Wings");
-}
-
-void BoostsController::UpgradeSnail() {
-    Upgrade(&UpgradesManager::SnailLevel, &UpgradesManager::SetSnailLevel, snailUpgradePrices,
-            "Upgrade Snail");
-}
-
-void BoostsController::UpgradeScore() {
-    Upgrade(&UpgradesManager::ScoreLevel, &UpgradesManager::SetScoreLevel, scoreUpgradePrices,
-            "Upgrade Score");
-}
-
-void BoostsController::UpgradeHaste() {
-    Upgrade(&UpgradesManager::HasteLevel, &UpgradesManager::SetHasteLevel, hasteUpgradePrices,
-            "Upgrade Haste");
-}
-
-void BoostsController::Upgrade(int (UpgradesManager::*level)() const, void (UpgradesManager::*setLevel)(int),
-                               const PriceTable& prices, const char* parameter) {
+void BoostsController::Upgrade(PowerUpKind kind) {
     UpgradesManager* um = UpgradesManager::um;
     if (!um) return;
-    int current = (um->*level)();
-    if (current >= static_cast<int>(prices.size())) return;
-    if (!CurrencyController::cc().DebitCoins(prices[current])) return;
-    (um->*setLevel)(current + 1);
-    TalvikAnalytics::LogEvent("BOOSTS", parameter, current + 1);
+    const PowerUp& p = PowerUps::Of(kind);
+    const int current = um->Level(kind);
+    if (current >= static_cast<int>(p.prices->size())) return;
+    if (!CurrencyController::cc().DebitCoins((*p.prices)[current])) return;
+    um->SetLevel(kind, current + 1);
+    TalvikAnalytics::LogEvent("BOOSTS", p.upgradeEvent, current + 1);
     UpdateBoostsPanel();
     CurrencyController::cc().Save();
 }
@@ -57,8 +30,7 @@ void BoostsController::Upgrade(int (UpgradesManager::*level)() const, void (Upgr
 void BoostsController::UpdateBoostsPanel() {
     UpgradesManager* um = UpgradesManager::um;
     if (!um) return;
-    if (shieldController) shieldController->SetLevel(um->ShieldLevel());
-    if (wingsController) wingsController->SetLevel(um->WingsLevel());
-    if (snailController) snailController->SetLevel(um->SnailLevel());
-    if (scoreController) scoreController->SetLevel(um->ScoreLevel());
+    for (const PowerUp& p : PowerUps::All())
+        if (UpgradeItemController* row = p.boostRow ? this->*p.boostRow : nullptr)
+            row->SetLevel(um->Level(p.kind));
 }

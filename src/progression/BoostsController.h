@@ -3,6 +3,7 @@
 // doubler for coins, one row each. Haste has a price table and a purchase operation but no row.
 #include <array>
 
+#include "collectibles/PowerUps.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -12,7 +13,7 @@ class UpgradesManager;
 class BoostsController : public Component {
   public:
     // Entry n is the price of going from level n to n + 1.
-    using PriceTable = std::array<int, 6>;
+    using PriceTable = PowerUp::Prices;
     static constexpr PriceTable shieldUpgradePrices = {200, 700, 2500, 8500, 25000, 150000};
     static constexpr PriceTable wingsUpgradePrices = {200, 700, 2500, 8500, 25000, 150000};
     static constexpr PriceTable snailUpgradePrices = {200, 700, 2500, 8500, 25000, 150000};
@@ -28,11 +29,12 @@ class BoostsController : public Component {
 
     // Each buys the next level when the coins suffice: the level is saved, the event reported, the panel
     // refreshed and the wallet saved. At the highest level, or without the coins, nothing happens.
-    void UpgradeShield();
-    void UpgradeWings();
-    void UpgradeSnail();
-    void UpgradeScore();
-    void UpgradeHaste();
+    void UpgradeShield() { Upgrade(PowerUpKind::SHIELD); }
+    void UpgradeWings() { Upgrade(PowerUpKind::WINGS); }
+    void UpgradeSnail() { Upgrade(PowerUpKind::SNAIL); }
+    void UpgradeScore() { Upgrade(PowerUpKind::SCORE_X2); }
+    void UpgradeHaste() { Upgrade(PowerUpKind::HASTE); }
+    void Upgrade(PowerUpKind kind);
 
     // Each row's level from the upgrades manager. Also called whenever a balance changes, since a row's
     // button depends on the coins.
@@ -40,8 +42,4 @@ class BoostsController : public Component {
 
   protected:
     void Awake() override;
-
-  private:
-    void Upgrade(int (UpgradesManager::*level)() const, void (UpgradesManager::*setLevel)(int),
-                 const PriceTable& prices, const char* parameter);
 };

@@ -14,14 +14,6 @@
 
 namespace {
 
-struct BoostRow {
-    const char* name;
-    PowerUpKind kind;
-    const char* title;  // Texts properties
-    const char* description;
-    void (BoostsController::*upgrade)();
-};
-
 // The element of a new child: anchored at `anchor` of its parent, its pivot there too, moved by `at`.
 template <class T>
 T* Element(Scene& scene, Transform& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size) {
@@ -43,10 +35,10 @@ TextLabel* Label(Scene& scene, Transform& parent, const char* name, const char* 
     return label;
 }
 
-UpgradeItemController* Row(Scene& scene, Transform& panel, BoostsController* bc, const BoostRow& boost,
+UpgradeItemController* Row(Scene& scene, Transform& panel, BoostsController* bc, const PowerUp& boost,
                            int index) {
     const float y = -BoostsPanel::ROW_GAP - index * (BoostsPanel::ROW_HEIGHT + BoostsPanel::ROW_GAP);
-    auto* frame = Element<Image>(scene, panel, boost.name, {0.5f, 1}, {0, y},
+    auto* frame = Element<Image>(scene, panel, boost.boostRowName, {0.5f, 1}, {0, y},
                                  {BoostsPanel::ROW_WIDTH, BoostsPanel::ROW_HEIGHT});
     frame->color = Color(0, 0, 0, 0.35f);
     Transform& row = frame->transform();
@@ -55,8 +47,8 @@ UpgradeItemController* Row(Scene& scene, Transform& panel, BoostsController* bc,
     auto* icon = Element<Image>(scene, row, "Icon", {0, 0.5f}, {30, 0}, {170, 170});
     icon->sprite = PowerUpIcons::Icon(boost.kind);
     icon->raycastTarget = false;
-    Label(scene, row, "Name", boost.title, {0, 1}, {230, -15}, {440, 60}, 48)->bold = true;
-    Label(scene, row, "Description", boost.description, {0, 1}, {230, -75}, {440, 100}, 28);
+    Label(scene, row, "Name", boost.boostTitle, {0, 1}, {230, -15}, {440, 60}, 48)->bold = true;
+    Label(scene, row, "Description", boost.boostDescription, {0, 1}, {230, -75}, {440, 100}, 28);
     for (int i = 0; i < BoostsPanel::PIPS; ++i) {
         auto* pip = Element<Image>(scene, row, "Pip", {0, 0}, {230.0f + i * 72.0f, 20}, {58, 24});
         pip->raycastTarget = false;
@@ -66,7 +58,7 @@ UpgradeItemController* Row(Scene& scene, Transform& panel, BoostsController* bc,
     auto* face = Element<Image>(scene, row, "Upgrade", {1, 0.5f}, {-30, 0}, {230, 120});
     face->color = Color::FromBytes(60, 170, 80);
     item->upgradeButton = face->gameObject()->AddComponent<Button>();
-    item->upgradeButton->AddListener([bc, upgrade = boost.upgrade] { (bc->*upgrade)(); });
+    item->upgradeButton->AddListener([bc, kind = boost.kind] { bc->Upgrade(kind); });
     item->priceText = Label(scene, face->transform(), "Price", nullptr, {0.5f, 0.5f}, {0, 0}, {210, 100}, 48);
     item->priceText->bold = true;
     item->maxText =
@@ -83,17 +75,10 @@ BoostsController* BoostsPanel::Build(Scene& scene, Transform& parent) {
     auto* area = root->AddComponent<UiElement>();
     area->fill = UiFill::Parent;
     auto* bc = root->AddComponent<BoostsController>();
-    const BoostRow rows[] = {
-        {"Shield", PowerUpKind::SHIELD, "BoostNameShield", "BoostDeskShield",
-         &BoostsController::UpgradeShield},
-        {"Wings", PowerUpKind::WINGS, "BoostNameWings", "BoostDescWings", &BoostsController::UpgradeWings},
-        {"Snail", PowerUpKind::SNAIL, "BoostNameSnail", "BoostDescSnail", &BoostsController::UpgradeSnail},
-        {"Score", PowerUpKind::SCORE_X2, "BoostNameScore", "BoostDescScore", &BoostsController::UpgradeScore},
-    };
-    bc->shieldController = Row(scene, root->transform, bc, rows[0], 0);
-    bc->wingsController = Row(scene, root->transform, bc, rows[1], 1);
-    bc->snailController = Row(scene, root->transform, bc, rows[2], 2);
-    bc->scoreController = Row(scene, root->transform, bc, rows[3], 3);
+    // One row for each power-up the panel sells, in the table's order: shield, wings, snail, score doubler.
+    int index = 0;
+    for (const PowerUp& p : PowerUps::All())
+        if (p.boostRow) bc->*p.boostRow = Row(scene, root->transform, bc, p, index++);
     root->SetActive(true);
     return bc;
 }

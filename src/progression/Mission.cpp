@@ -150,7 +150,8 @@ void Mission::FromJson(const JsonValue& node) {
     Ammount = StoredInt::Clamp(node.Get(AMMOUNT).AsInt().value_or(0), 0, INT_MAX, "mission target");
     IsComplete = node.Get(IS_COMPLETE).AsBool().value_or(false);
     // One-run progress is never stored, so a complete one-run mission comes back with its full amount.
-    const int stored = StoredInt::Clamp(node.Get(PROGRESS).AsInt().value_or(0), 0, Ammount, "mission progress");
+    const int stored =
+        StoredInt::Clamp(node.Get(PROGRESS).AsInt().value_or(0), 0, Ammount, "mission progress");
     if (IsComplete)
         Progress = IsInOneRun ? Ammount : stored;
     else

@@ -100,8 +100,8 @@ bool MissionController::FromJson(const JsonValue& node) {
         return false;
     }
     areMissionsEnabled = true;
-    currentMissionSet =
-        StoredInt::Clamp(node.Get(CURRENT_MISSION_SET).AsInt().value_or(0), 0, MAX_STORED_COUNT, "mission set");
+    currentMissionSet = StoredInt::Clamp(node.Get(CURRENT_MISSION_SET).AsInt().value_or(0), 0,
+                                         MAX_STORED_COUNT, "mission set");
     skippedMissions =
         StoredInt::Clamp(node.Get(SKIPPED_MISSIONS).AsInt().value_or(0), 0, MAX_STORED_COUNT, "skip count");
     const std::vector<JsonValue>& stored = node.Get(MISSIONS).Items();

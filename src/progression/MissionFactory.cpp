@@ -1,9 +1,8 @@
 #include "progression/MissionFactory.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
-
-#include <algorithm>
 
 #include "engine/Debug.h"
 #include "engine/StoredInt.h"

@@ -15,13 +15,15 @@ std::shared_ptr<Texture> Blank(const char* name) {
     return texture;
 }
 
-void Shield(Texture& t) {
+}  // namespace
+
+void PowerUpIcons::DrawShield(Texture& t) {
     const std::vector<Vector2> outline = {{64, 104}, {96, 92}, {94, 60}, {84, 40},
                                           {64, 24},  {44, 40}, {34, 60}, {32, 92}};
     Raster::FillPolygon(t, outline, Color::white());
 }
 
-void Wings(Texture& t) {
+void PowerUpIcons::DrawWings(Texture& t) {
     // The left wing, mirrored for the right one.
     const std::vector<Vector2> left = {{60, 62}, {46, 82}, {16, 100}, {22, 86}, {12, 80}, {24, 72},
                                        {14, 64}, {28, 58}, {22, 48},  {42, 48}, {60, 50}};
@@ -33,13 +35,13 @@ void Wings(Texture& t) {
     Raster::FillCircle(t, {C, 56}, 9, Color::white());
 }
 
-void Haste(Texture& t) {
+void PowerUpIcons::DrawHaste(Texture& t) {
     const std::vector<Vector2> bolt = {{72, 108}, {38, 62}, {60, 62}, {50, 20},
                                        {90, 72},  {66, 72}, {82, 108}};
     Raster::FillPolygon(t, bolt, Color::white());
 }
 
-void ScoreX2(Texture& t) {
+void PowerUpIcons::DrawScoreX2(Texture& t) {
     const std::vector<Vector2> cross1 = {{24, 44}, {52, 80}}, cross2 = {{52, 44}, {24, 80}};
     const std::vector<Vector2> two = {{66, 86},  {74, 96}, {88, 98}, {100, 90},
                                       {100, 76}, {68, 42}, {104, 42}};
@@ -48,7 +50,7 @@ void ScoreX2(Texture& t) {
     Raster::StrokePolyline(t, two, STROKE, Color::white());
 }
 
-void Snail(Texture& t) {
+void PowerUpIcons::DrawSnail(Texture& t) {
     Raster::FillRoundedRect(t, {18, 30, 88, 16}, 8, Color::white());
     Raster::StrokeCircle(t, {72, 68}, 20, STROKE, Color::white());
     Raster::FillCircle(t, {72, 68}, 6, Color::white());
@@ -57,44 +59,12 @@ void Snail(Texture& t) {
     Raster::StrokePolyline(t, feeler2, 5, Color::white());
 }
 
-}  // namespace
-
-Color PowerUpIcons::ColorOf(PowerUpKind kind) {
-    switch (kind) {
-        case PowerUpKind::SHIELD:
-            return Color::FromBytes(52, 140, 235);
-        case PowerUpKind::WINGS:
-            return Color::FromBytes(120, 200, 230);
-        case PowerUpKind::HASTE:
-            return Color::FromBytes(240, 160, 30);
-        case PowerUpKind::SCORE_X2:
-            return Color::FromBytes(170, 90, 220);
-        case PowerUpKind::SNAIL:
-            return Color::FromBytes(90, 180, 80);
-    }
-    return Color::white();
-}
+Color PowerUpIcons::ColorOf(PowerUpKind kind) { return PowerUps::Of(kind).color; }
 
 std::shared_ptr<Sprite> PowerUpIcons::Icon(PowerUpKind kind) {
     auto texture = Blank("PowerUpIcon");
     Raster::FillCircle(*texture, {C, C}, C - 2, ColorOf(kind));
-    switch (kind) {
-        case PowerUpKind::SHIELD:
-            Shield(*texture);
-            break;
-        case PowerUpKind::WINGS:
-            Wings(*texture);
-            break;
-        case PowerUpKind::HASTE:
-            Haste(*texture);
-            break;
-        case PowerUpKind::SCORE_X2:
-            ScoreX2(*texture);
-            break;
-        case PowerUpKind::SNAIL:
-            Snail(*texture);
-            break;
-    }
+    PowerUps::Of(kind).drawSymbol(*texture);
     return Sprite::Create(texture);
 }
 

@@ -3,10 +3,9 @@
 // power-up on a disc of its colour, and the ring that drains around an active one.
 #include <memory>
 
+#include "collectibles/PowerUps.h"
 #include "engine/Math.h"
 #include "engine/Texture.h"
-
-enum class PowerUpKind { SHIELD, WINGS, HASTE, SCORE_X2, SNAIL };
 
 class PowerUpIcons {
   public:
@@ -18,4 +17,11 @@ class PowerUpIcons {
     static std::shared_ptr<Sprite> Icon(PowerUpKind kind);
     // A white ring the size of the picture, to be tinted and filled radially.
     static std::shared_ptr<Sprite> Ring();
+
+    // The white symbols, drawn over the disc; the power-up table names each power-up's own.
+    static void DrawShield(Texture& t);
+    static void DrawWings(Texture& t);
+    static void DrawHaste(Texture& t);
+    static void DrawScoreX2(Texture& t);
+    static void DrawSnail(Texture& t);
 };

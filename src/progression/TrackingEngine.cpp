@@ -43,28 +43,8 @@ void TrackingEngine::CoinsSpend(int ammount) { UpdateTI(TItems::SPEND_COINS, amm
 void TrackingEngine::GemsSpend(int ammount) { UpdateTI(TItems::SPEND_GEMS, ammount); }
 void TrackingEngine::DaillyLetterCollected() { UpdateTI(TItems::DAILY_LETTER, 1); }
 
-void TrackingEngine::ShieldCollected() {
-    UpdateTI(TItems::COLLECT_SHIELD, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::WingsCollected() {
-    UpdateTI(TItems::COLLECT_WINGS, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::HasteCollected() {
-    UpdateTI(TItems::COLLECT_HASTE, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::SnailCollected() {
-    UpdateTI(TItems::COLLECT_SNAIL, 1);
-    UpdateTI(TItems::COLLECT_POWER_UP, 1);
-}
-
-void TrackingEngine::ScoreDoublerCollected() {
-    UpdateTI(TItems::COLLECT_SCORE_DOUBLER, 1);
+void TrackingEngine::PowerUpCollected(PowerUpKind kind) {
+    UpdateTI(PowerUps::Of(kind).collected, 1);
     UpdateTI(TItems::COLLECT_POWER_UP, 1);
 }
 

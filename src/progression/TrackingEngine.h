@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collectibles/PowerUps.h"
 #include "engine/DateTime.h"
 #include "progression/EnumUtils.h"
 #include "progression/TItems.h"
@@ -33,11 +34,12 @@ class TrackingEngine {
     void GemsSpend(int ammount);
     void DaillyLetterCollected();
     // Each counts its own kind and COLLECT_POWER_UP.
-    void ShieldCollected();
-    void WingsCollected();
-    void HasteCollected();
-    void SnailCollected();
-    void ScoreDoublerCollected();
+    void PowerUpCollected(PowerUpKind kind);
+    void ShieldCollected() { PowerUpCollected(PowerUpKind::SHIELD); }
+    void WingsCollected() { PowerUpCollected(PowerUpKind::WINGS); }
+    void HasteCollected() { PowerUpCollected(PowerUpKind::HASTE); }
+    void SnailCollected() { PowerUpCollected(PowerUpKind::SNAIL); }
+    void ScoreDoublerCollected() { PowerUpCollected(PowerUpKind::SCORE_X2); }
     // Each counts DIE and its own crash kind.
     void CrashInLine();
     void CrashInDynTile();

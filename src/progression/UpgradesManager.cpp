@@ -36,33 +36,13 @@ void UpgradesManager::OnDestroy() {
     if (um == this) um = nullptr;
 }
 
-void UpgradesManager::SetShieldLevel(int level) {
-    shieldLevel = ValidLevel(level);
-    Save();
-}
-
-void UpgradesManager::SetWingsLevel(int level) {
-    wingsLevel = ValidLevel(level);
-    Save();
-}
-
-void UpgradesManager::SetSnailLevel(int level) {
-    snailLevel = ValidLevel(level);
-    Save();
-}
-
-void UpgradesManager::SetHasteLevel(int level) {
-    hasteLevel = ValidLevel(level);
-    Save();
-}
-
-void UpgradesManager::SetScoreLevel(int level) {
-    scoreLevel = ValidLevel(level);
+void UpgradesManager::SetLevel(PowerUpKind kind, int level) {
+    levels[Index(kind)] = ValidLevel(level);
     Save();
 }
 
 bool UpgradesManager::AreThereAnyUpgradesMade() const {
-    return shieldLevel > 0 || wingsLevel > 0 || snailLevel > 0 || hasteLevel > 0 || scoreLevel > 0;
+    return std::any_of(levels.begin(), levels.end(), [](int level) { return level > 0; });
 }
 
 void UpgradesManager::Load() {
@@ -73,12 +53,9 @@ void UpgradesManager::Load() {
 void UpgradesManager::Save() const { SecurePrefs::SetString(UPGRADES, ToJson()); }
 
 std::string UpgradesManager::ToJson() const {
+    // The table's order is the record's: SH, W, H, SN, SC.
     std::string out = "{";
-    AppendMember(out, SHIELD, shieldLevel);
-    AppendMember(out, WINGS, wingsLevel);
-    AppendMember(out, HASTE, hasteLevel);
-    AppendMember(out, SNAIL, snailLevel);
-    AppendMember(out, SCORE, scoreLevel);
+    for (const PowerUp& p : PowerUps::All()) AppendMember(out, p.recordKey, Level(p.kind));
     out += "}";
     return out;
 }
@@ -87,9 +64,5 @@ void UpgradesManager::FromJson(std::string_view json) {
     JsonParseResult parsed = Json::Parse(json);
     // A record that does not parse counts as no record: every level 0, overwritten at the next save.
     const JsonValue& record = parsed.ok ? parsed.value : JsonValue();
-    shieldLevel = LevelOf(record, SHIELD);
-    wingsLevel = LevelOf(record, WINGS);
-    snailLevel = LevelOf(record, SNAIL);
-    hasteLevel = LevelOf(record, HASTE);
-    scoreLevel = LevelOf(record, SCORE);
+    for (const PowerUp& p : PowerUps::All()) levels[Index(p.kind)] = LevelOf(record, p.recordKey);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "collectibles/PowerUps.h"
 #include "engine/Component.h"
 
 class UpgradesManager : public Component {
@@ -19,31 +20,35 @@ class UpgradesManager : public Component {
     static constexpr std::string_view SCORE = "SC";
     static constexpr std::string_view SNAIL = "SN";
 
-    static constexpr int MAX_LEVEL = 6;
-    // Seconds of each power-up, indexed by its level.
-    static constexpr std::array<int, MAX_LEVEL + 1> shieldDurations = {6, 8, 10, 13, 16, 18, 22};
-    static constexpr std::array<int, MAX_LEVEL + 1> wingsDurations = {5, 7, 9, 12, 15, 17, 21};
-    static constexpr std::array<int, MAX_LEVEL + 1> hasteDurations = {6, 8, 11, 14, 17, 20, 24};
-    static constexpr std::array<int, MAX_LEVEL + 1> scoreDurations = {6, 8, 11, 14, 17, 20, 24};
-    static constexpr std::array<int, MAX_LEVEL + 1> snailDurations = {6, 8, 11, 14, 17, 20, 24};
+    static constexpr int MAX_LEVEL = POWER_UP_MAX_LEVEL;
+    // Seconds of each power-up, indexed by its level; the power-up table names each power-up's own.
+    static constexpr PowerUp::Durations shieldDurations = {6, 8, 10, 13, 16, 18, 22};
+    static constexpr PowerUp::Durations wingsDurations = {5, 7, 9, 12, 15, 17, 21};
+    static constexpr PowerUp::Durations hasteDurations = {6, 8, 11, 14, 17, 20, 24};
+    static constexpr PowerUp::Durations scoreDurations = {6, 8, 11, 14, 17, 20, 24};
+    static constexpr PowerUp::Durations snailDurations = {6, 8, 11, 14, 17, 20, 24};
 
-    int ShieldLevel() const { return shieldLevel; }
-    int WingsLevel() const { return wingsLevel; }
-    int SnailLevel() const { return snailLevel; }
-    int HasteLevel() const { return hasteLevel; }
-    int ScoreLevel() const { return scoreLevel; }
-    // Each setter saves the record at once (the store itself is flushed later by whoever flushes it).
-    void SetShieldLevel(int level);
-    void SetWingsLevel(int level);
-    void SetSnailLevel(int level);
-    void SetHasteLevel(int level);
-    void SetScoreLevel(int level);
+    int Level(PowerUpKind kind) const { return levels[Index(kind)]; }
+    // Saves the record at once (the store itself is flushed later by whoever flushes it).
+    void SetLevel(PowerUpKind kind, int level);
+    int GetDurationInSeconds(PowerUpKind kind) const { return (*PowerUps::Of(kind).durations)[Level(kind)]; }
 
-    int GetShieldDurationInSeconds() const { return shieldDurations[shieldLevel]; }
-    int GetWingsDurationInSeconds() const { return wingsDurations[wingsLevel]; }
-    int GetHasteDurationInSeconds() const { return hasteDurations[hasteLevel]; }
-    int GetScoreDurationInSeconds() const { return scoreDurations[scoreLevel]; }
-    int GetSnailDurationInSeconds() const { return snailDurations[snailLevel]; }
+    int ShieldLevel() const { return Level(PowerUpKind::SHIELD); }
+    int WingsLevel() const { return Level(PowerUpKind::WINGS); }
+    int SnailLevel() const { return Level(PowerUpKind::SNAIL); }
+    int HasteLevel() const { return Level(PowerUpKind::HASTE); }
+    int ScoreLevel() const { return Level(PowerUpKind::SCORE_X2); }
+    void SetShieldLevel(int level) { SetLevel(PowerUpKind::SHIELD, level); }
+    void SetWingsLevel(int level) { SetLevel(PowerUpKind::WINGS, level); }
+    void SetSnailLevel(int level) { SetLevel(PowerUpKind::SNAIL, level); }
+    void SetHasteLevel(int level) { SetLevel(PowerUpKind::HASTE, level); }
+    void SetScoreLevel(int level) { SetLevel(PowerUpKind::SCORE_X2, level); }
+
+    int GetShieldDurationInSeconds() const { return GetDurationInSeconds(PowerUpKind::SHIELD); }
+    int GetWingsDurationInSeconds() const { return GetDurationInSeconds(PowerUpKind::WINGS); }
+    int GetHasteDurationInSeconds() const { return GetDurationInSeconds(PowerUpKind::HASTE); }
+    int GetScoreDurationInSeconds() const { return GetDurationInSeconds(PowerUpKind::SCORE_X2); }
+    int GetSnailDurationInSeconds() const { return GetDurationInSeconds(PowerUpKind::SNAIL); }
 
     bool AreThereAnyUpgradesMade() const;
 
@@ -59,9 +64,7 @@ class UpgradesManager : public Component {
     void OnDestroy() override;
 
   private:
-    int shieldLevel = 0;
-    int wingsLevel = 0;
-    int snailLevel = 0;
-    int hasteLevel = 0;
-    int scoreLevel = 0;
+    static std::size_t Index(PowerUpKind kind) { return static_cast<std::size_t>(kind); }
+
+    std::array<int, POWER_UP_COUNT> levels{};  // by PowerUpKind
 };

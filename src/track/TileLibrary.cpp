@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "collectibles/CollectibleController.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -53,8 +54,11 @@ GameObject* TileLibrary::Build(Scene& scene, const TileLayout& layout) const {
 
     // The coin slots hang under the first child, where the tile looks for them.
     GameObject* coins = scene.CreateObject("COINS", &root->transform);
-    for (Vector2 p : layout.CoinPositions())
-        scene.CreateObject("COIN_SLOT", &coins->transform)->transform.localPosition = {p.x, p.y, 0};
+    for (Vector2 p : layout.CoinPositions()) {
+        GameObject* slot = scene.CreateObject("COIN_SLOT", &coins->transform);
+        slot->transform.localPosition = {p.x, p.y, 0};
+        slot->AddComponent<CollectibleController>();
+    }
 
     float y = 0;
     for (float h : layout.segments) {
@@ -74,11 +78,11 @@ GameObject* TileLibrary::Build(Scene& scene, const TileLayout& layout) const {
     drawn->sortingLayerName = TRACK_LAYER;
     if (decorateLine) decorateLine(*line);
 
-    std::vector<GameObject*> slots;
+    std::vector<CollectibleController*> slots;
     for (Vector2 p : layout.SlotPositions()) {
         GameObject* slot = scene.CreateObject("COLLECTIBLE_SLOT", &root->transform);
         slot->transform.localPosition = {p.x, p.y, 0};
-        slots.push_back(slot);
+        slots.push_back(slot->AddComponent<CollectibleController>());
     }
 
     auto* tile = root->AddComponent<TileProp>();

@@ -1,6 +1,6 @@
 #include "track/TileProp.h"
 
-#include "core/Cache.h"
+#include "collectibles/CollectibleController.h"
 #include "core/Controller.h"
 #include "core/Tags.h"
 #include "engine/Debug.h"
@@ -18,8 +18,8 @@ void TileProp::Awake() {
 }
 
 void TileProp::OnEnable() {
-    for (GameObject* slot : collectibles) EmptySlot(slot);
-    for (GameObject* slot : commonCollectibles) EmptySlot(slot);
+    for (CollectibleController* slot : collectibles) slot->ClearCollectable();
+    for (CollectibleController* slot : commonCollectibles) slot->ClearCollectable();
     selectedCollectible.reset();
     isTileNotReached = true;
     areCoinsEnabled = false;
@@ -46,37 +46,21 @@ void TileProp::EnableCollectible(const std::string& tag, int position) {
     }
     if (position >= 0) selectedColl = position;
     selectedCollectible = tag;
-    if (!collectibles.empty()) PutIntoSlot(collectibles[static_cast<size_t>(selectedColl)], tag);
+    if (!collectibles.empty()) collectibles[static_cast<size_t>(selectedColl)]->AddGenericCollectable(tag);
 }
 
-void TileProp::EnableChar(char) {
-    // The letter's label comes with the letter component of the collectibles; until then the slot shows
-    // a plain letter object.
-    if (!collectibles.empty()) PutIntoSlot(collectibles[static_cast<size_t>(selectedColl)], Tags::CHAR);
+void TileProp::EnableChar(char c) {
+    if (!collectibles.empty()) collectibles[static_cast<size_t>(selectedColl)]->AddChar(c);
 }
 
 void TileProp::EnableAllCommonCollectibles(const std::string& tag) {
     areCoinsEnabled = true;
-    for (GameObject* slot : commonCollectibles) PutIntoSlot(slot, tag);
+    for (CollectibleController* slot : commonCollectibles) slot->AddGenericCollectable(tag);
 }
 
 void TileProp::InitCommonCollectibles() {
     commonCollectibles.clear();
     if (gameObject()->children().empty()) return;
     for (const auto& child : gameObject()->children().front()->children())
-        commonCollectibles.push_back(child.get());
-}
-
-void TileProp::PutIntoSlot(GameObject* slot, const std::string& tag) {
-    if (!Cache::c) return;
-    EmptySlot(slot);
-    GameObject* item = Cache::c->GetObject(tag);
-    if (!item) return;
-    item->transform.SetParent(&slot->transform, false);
-    item->transform.localPosition = {0, 0, 0};
-}
-
-void TileProp::EmptySlot(GameObject* slot) {
-    if (!Cache::c) return;
-    while (!slot->children().empty()) Cache::c->PutObject(slot->children().back().get());
+        if (auto* slot = child->GetComponent<CollectibleController>()) commonCollectibles.push_back(slot);
 }

@@ -10,16 +10,17 @@
 #include "engine/Component.h"
 #include "track/PathConnection.h"
 
+class CollectibleController;
 class GameObject;
 
 class TileProp : public Component {
   public:
-    // Slot objects. A slot holds at most one pooled collectible as its child.
-    std::vector<GameObject*> collectibles;        // single-item slots (gem, power-up, daily letter)
-    std::vector<GameObject*> commonCollectibles;  // coin slots, all filled or all empty
-    int selectedColl = 0;                         // the slot used for this tile's single item
-    float TileHeight = 0;                         // sum of the "PATH" children's heights, set on creation
-    float StartsAtDistance = 0;                   // track distance where the tile starts in this run
+    // The slots. A slot holds at most one pooled collectible as its child.
+    std::vector<CollectibleController*> collectibles;  // single-item slots (gem, power-up, daily letter)
+    std::vector<CollectibleController*> commonCollectibles;  // coin slots, all filled or all empty
+    int selectedColl = 0;                                    // the slot used for this tile's single item
+    float TileHeight = 0;        // sum of the "PATH" children's heights, set on creation
+    float StartsAtDistance = 0;  // track distance where the tile starts in this run
     bool isAdaptor = false;
     std::string adaptorTag;  // an adaptor's pool tag (adaptors may share one engine tag)
     PathConnection startConnection = PathConnection::CENTER;
@@ -31,19 +32,16 @@ class TileProp : public Component {
     bool CanHaveCollectables() const { return !collectibles.empty(); }
     // Puts a `tag` object into slot `position`, or into the tile's own slot for a negative position.
     void EnableCollectible(const std::string& tag, int position);
+    // Puts a letter showing `c` into the tile's own slot; no tag is remembered for the record.
     void EnableChar(char c);
     void EnableAllCommonCollectibles(const std::string& tag);
     // Appends this tile to the current run's record (regular tiles only) and marks it reached.
     void PlayerEnteredTheTile();
-    // Template authoring: the coin slots are the children of the tile's first child.
+    // Template authoring: the coin slots are the children of the tile's first child (those with a slot).
     void InitCommonCollectibles();
 
   protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-
-  private:
-    void PutIntoSlot(GameObject* slot, const std::string& tag);
-    static void EmptySlot(GameObject* slot);
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "app/App.h"
 #include "app/DemoScene.h"
 #include "engine/Application.h"
@@ -19,13 +20,7 @@ namespace {
 
 class DemoRunTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "holdline-demo-run";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
     void TearDown() override {
-        std::filesystem::remove_all(dir);
         Time::Reset();
         Input::Reset();
         Random::Reset();
@@ -33,7 +28,8 @@ class DemoRunTest : public ::testing::Test {
         Files::Reset();
         Application::Reset();
     }
-    std::filesystem::path dir;
+    TempFolder temp{"holdline-demo-run"};
+    const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(DemoRunTest, ScriptedTapPressesTheButton) {

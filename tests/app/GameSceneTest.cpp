@@ -62,7 +62,8 @@ TEST_F(GameSceneTest, BuildsTheCentralObjectsInStartUpOrder) {
     EXPECT_EQ(Controller::c, objects.controller);
     EXPECT_EQ(Cache::c, objects.cache);
     EXPECT_EQ(TileAdaptor::ta, objects.tileAdaptor);
-    EXPECT_EQ(objects.cache->originals.size(), 36u + 26u) << "the pool's own tags, then the adaptors";
+    EXPECT_EQ(objects.cache->originals.size(), 36u + 26u + 2u)
+        << "the pool's own tags, the adaptors, the silver and bronze coins";
     EXPECT_FALSE(Debug::Contains("no scene object tagged")) << "every template was there before the pool";
     EXPECT_FALSE(Debug::Contains("no template for"));
     EXPECT_EQ(objects.controller->gameTiles->parent(), &objects.tiles->transform);

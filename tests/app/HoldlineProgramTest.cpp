@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 
@@ -32,16 +33,9 @@ Outcome RunHoldline(const std::string& arguments) {
 
 class HoldlineProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("holdline-program-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Path(const char* name) const { return (dir / name).string(); }
-    std::filesystem::path dir;
+    TempFolder temp{"holdline-program"};
+    const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(HoldlineProgramTest, OptionErrorsExitWithTwoAndSayWhy) {

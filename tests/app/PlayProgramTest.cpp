@@ -8,35 +8,41 @@
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 
 namespace {
 
+// A parsed value written back, compact, for comparing two values.
+std::string Text(const JsonValue& v) {
+    std::string out;
+    if (v.IsArray())
+        for (const JsonValue& item : v.Items()) out += (out.empty() ? "" : ",") + Text(item);
+    if (v.IsObject())
+        for (const JsonMember& m : v.Members()) out += (out.empty() ? "" : ",") + m.key + ":" + Text(m.value);
+    return v.IsScalar()   ? JsonQuoted(v.Text())
+           : v.IsArray()  ? "[" + out + "]"
+           : v.IsObject() ? "{" + out + "}"
+                          : "null";
+}
+
 class PlayProgramTest : public ::testing::Test {
   protected:
     static constexpr int PRESS_FRAME = 5;  // the first run is set up during frame 1
 
-    void SetUp() override {
-        dir =
-            std::filesystem::temp_directory_path() /
-            ("holdline-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // Runs the program headless and returns the report's text ("" on failure). The data folder is the run's
     // own unless `data` names one that several runs share.
     std::string Play(const std::string& name, int frames, const std::string& script,
-                     const std::string& extra = "--seed 4 --fixed-dt 0.0166667", const std::string& data = "") {
+                     const std::string& extra = "--seed 4 --fixed-dt 0.0166667",
+                     const std::string& data = "") {
         const std::filesystem::path scriptPath = dir / (name + ".txt");
         const std::filesystem::path reportPath = dir / (name + ".json");
         std::ofstream(scriptPath) << script;
-        const std::string command = std::string(HOLDLINE_BINARY) + " --headless --frames " +
-                                    std::to_string(frames) + " " + extra + " --data-dir " +
-                                    (dir / ((data.empty() ? name : data) + "-data")).string() + " --input " + scriptPath.string() +
-                                    " --report " + reportPath.string() + " > /dev/null 2>&1";
+        const std::string command =
+            std::string(HOLDLINE_BINARY) + " --headless --frames " + std::to_string(frames) + " " + extra +
+            " --data-dir " + (dir / ((data.empty() ? name : data) + "-data")).string() + " --input " +
+            scriptPath.string() + " --report " + reportPath.string() + " > /dev/null 2>&1";
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
         return Files::ReadAllText(reportPath.string()).value_or("");
@@ -58,7 +64,8 @@ class PlayProgramTest : public ::testing::Test {
         return std::to_string(static_cast<int>(x + dx)) + " " + std::to_string(static_cast<int>(y));
     }
 
-    std::filesystem::path dir;
+    TempFolder temp{"holdline-play"};
+    const std::filesystem::path& dir = temp.path();
     float x = -1, y = -1;
 };
 
@@ -103,8 +110,17 @@ TEST_F(PlayProgramTest, TheSameSeedStepAndScriptGiveTheSameRun) {
     const std::string first = Play("first", 260, script, extra);
     const std::string second = Play("second", 260, script, extra);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first, second);
-    EXPECT_GT(Parse(first)["distance"].AsFloat().value_or(0), 0.0f);
+    // Each fresh data folder is a new player with a random id and name, which the last run's link carries.
+    const JsonValue a = Parse(first), b = Parse(second);
+    ASSERT_EQ(a.Members().size(), b.Members().size());
+    for (std::size_t i = 0; i < a.Members().size(); ++i) {
+        const std::string& key = a.Members()[i].key;
+        EXPECT_EQ(key, b.Members()[i].key);
+        if (key != "userId" && key != "nickname" && key != "lastLink") {
+            EXPECT_EQ(Text(a.Members()[i].value), Text(b.Members()[i].value)) << key;
+        }
+    }
+    EXPECT_GT(a["distance"].AsFloat().value_or(0), 0.0f);
 }
 
 }  // namespace
@@ -162,8 +178,8 @@ TEST_F(PlayProgramTest, TheLanguageOptionChoosesTheTexts) {
 
 TEST(PlayProgramDataFolder, WithoutAnyDataFolderTheProgramSaysSoAndStops) {
     // No home and no XDG folder: SDL has no per-user folder to offer, and nothing could be kept.
-    const std::string command = "env -u HOME -u XDG_DATA_HOME " + std::string(HOLDLINE_BINARY) +
-                                " --headless --frames 1 2>&1";
+    const std::string command =
+        "env -u HOME -u XDG_DATA_HOME " + std::string(HOLDLINE_BINARY) + " --headless --frames 1 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "TempFolder.h"
 #include "app/Report.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -41,15 +42,14 @@ TEST(ReportTest, MembersKeepTheirOrderAndProvidersRunAtTheEnd) {
 }
 
 TEST(ReportTest, WritesTheFile) {
-    auto dir = std::filesystem::temp_directory_path() / "holdline-report-test";
-    std::filesystem::remove_all(dir);
+    TempFolder temp("holdline-report-test");
+    const std::filesystem::path& dir = temp.path();
     Report r;
     r.Set("frames", 1);
     ASSERT_TRUE(r.Write((dir / "sub" / "r.json").string()));
     auto text = Files::ReadAllText(dir / "sub" / "r.json");
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, "{\n  \"frames\": 1\n}\n");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

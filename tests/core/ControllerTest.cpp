@@ -196,7 +196,9 @@ TEST_F(ControllerTest, DestroyingTheRunHidesThePlayFieldAndEmptiesTheStrip) {
     EXPECT_TRUE(gc.gameTiles->tiles().empty());
     EXPECT_FALSE(track.playField->activeSelf());
     size_t idle = 0;
-    for (const auto& [tag, stack] : track.cache->cache) idle += stack.size();
+    // Tiles and adaptors; the collectibles they carried may come back with them.
+    for (const auto& [tag, stack] : track.cache->cache)
+        if (track.cache->originals.at(tag)->GetComponent<TileProp>()) idle += stack.size();
     EXPECT_EQ(idle, count);
     gc.PlayNewSPGame();
     EXPECT_TRUE(track.playField->activeSelf());

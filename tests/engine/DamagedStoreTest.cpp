@@ -30,7 +30,8 @@ class DamagedStoreTest : public ::testing::Test {
         PlayerPrefs::Reset();
         DateTime::SetClockForTests(638'452'458'000'000'000);  // 2024-03-05 14:30 UTC
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("holdline-damaged-" + std::to_string(getpid()) + "-" + info->name());
+        dir =
+            fs::temp_directory_path() / ("holdline-damaged-" + std::to_string(getpid()) + "-" + info->name());
         fs::remove_all(dir);
         store = dir / PlayerPrefs::FILE_NAME;
     }
@@ -43,8 +44,8 @@ class DamagedStoreTest : public ::testing::Test {
 
     // Keys no single altered bit turns into one another.
     static std::string Key(int i) {
-        static const char* const KEYS[ENTRIES] = {"alpha", "bravo",  "charlie", "delta", "echo",
-                                                  "foxtrot", "golf", "hotel",   "india", "juliett"};
+        static const char* const KEYS[ENTRIES] = {"alpha",   "bravo", "charlie", "delta", "echo",
+                                                  "foxtrot", "golf",  "hotel",   "india", "juliett"};
         return KEYS[i];
     }
     // Ten entries of each kind, as the game writes them; the file's text.
@@ -124,7 +125,9 @@ TEST_F(DamagedStoreTest, OneFlippedBitAnywhereLosesAtMostOneEntry) {
     const std::string intact = WriteTenEntries();
     for (std::size_t at = 0; at < intact.size(); ++at) {
         // One of three bits by position: low, case and high bits all meet every kind of character.
-        for (unsigned char bit : {static_cast<unsigned char>(at % 3 == 0 ? 0x01 : at % 3 == 1 ? 0x20 : 0x80)}) {
+        for (unsigned char bit : {static_cast<unsigned char>(at % 3 == 0   ? 0x01
+                                                             : at % 3 == 1 ? 0x20
+                                                                           : 0x80)}) {
             SCOPED_TRACE("byte " + std::to_string(at) + " bit " + std::to_string(bit));
             fs::remove_all(dir);
             fs::create_directories(dir);
@@ -144,13 +147,22 @@ TEST_F(DamagedStoreTest, GarbageUnreadableOrHugeStoresAreKeptAsideAndStartEmpty)
         std::function<std::string()> damage;  // the bytes expected in the kept copy
     };
     const std::vector<Case> cases = {
-        {"garbage", [this] { Write(store, std::string("\x00\xff{[garbage", 11)); return Read(store); }},
-        {"too large",
+        {"garbage",
          [this] {
-             Write(store, "{\"version\":1,\"entries\":[\n" + std::string(PlayerPrefs::MAX_FILE_BYTES, ' ') + "]}");
+             Write(store, std::string("\x00\xff{[garbage", 11));
              return Read(store);
          }},
-        {"a folder", [this] { fs::create_directories(store / "inside"); return std::string(); }},
+        {"too large",
+         [this] {
+             Write(store,
+                   "{\"version\":1,\"entries\":[\n" + std::string(PlayerPrefs::MAX_FILE_BYTES, ' ') + "]}");
+             return Read(store);
+         }},
+        {"a folder",
+         [this] {
+             fs::create_directories(store / "inside");
+             return std::string();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -213,7 +213,8 @@ TEST(RasterTest, CoverageTexturesHoldExactlyTheAlphaOfAWhitePicture) {
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x) {
                 const Color32 a = alpha.GetPixel32(x, y);
-                ASSERT_EQ(a.a, rgba.GetPixel32(x, y).a) << static_cast<int>(second) << " at " << x << "," << y;
+                ASSERT_EQ(a.a, rgba.GetPixel32(x, y).a)
+                    << static_cast<int>(second) << " at " << x << "," << y;
                 ASSERT_EQ(a, (a.a ? Color32{255, 255, 255, a.a} : Color32{}));
             }
         EXPECT_TRUE(rgba.alphas().empty());

@@ -31,7 +31,7 @@ struct Host : Component {
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Time::SetFixedStep(0.1f);

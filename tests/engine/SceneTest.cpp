@@ -24,7 +24,7 @@ struct Recorder : Component {
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Time::SetFixedStep(0.1f);
@@ -41,7 +41,8 @@ TEST_F(SceneTest, LifecycleRunsInOrder) {
     log.clear();
     scene.Step(0);
     scene.Step(0);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
     log.clear();
     scene.Destroy(a);
     EXPECT_TRUE(log.empty()) << "destruction waits for the end of the frame";
@@ -62,7 +63,8 @@ TEST_F(SceneTest, InactiveObjectWakesOnlyWhenSwitchedOn) {
     EXPECT_FALSE(child->activeInHierarchy());
     parent->SetActive(true);
     scene.Step(0);
-    EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
     log.clear();
     parent->SetActive(false);
     EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));

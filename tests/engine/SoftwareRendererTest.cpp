@@ -97,10 +97,12 @@ TEST(SoftwareRendererTest, CoverageTexturesDrawLikeTheirWhiteRgbaTwin) {
     };
     const Color32 tint{200, 90, 30, 180};
     const std::vector<Case> cases = {
-        {"white", {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
+        {"white",
+         {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
          {{3, 4}, {60, 4}, {60, 50}, {3, 50}}},
         {"tinted", {tint, tint, tint, tint}, {{3, 4}, {60, 4}, {60, 50}, {3, 50}}},
-        {"vertex colours", {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, tint},
+        {"vertex colours",
+         {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, tint},
          {{3, 4}, {60, 4}, {60, 50}, {3, 50}}},
         {"rotated past the edges", {tint, tint, tint, tint}, {{-10, 20}, {30, -15}, {75, 25}, {35, 70}}},
     };

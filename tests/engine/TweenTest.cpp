@@ -17,9 +17,12 @@ TEST_F(TweenTest, CompletesOnTheStepThatReachesTheEndAndHandsBackTheRest) {
         float leftover;
     };
     const std::vector<Case> cases = {
-        {1.0f, 0, 0.3f, 1, 4, 0.2f},   {0.3f, 0, 0.1f, 1, 3, 0},  // float steps summing to a hair below the
-                                                                  // end still end it
-        {0.5f, 0.25f, 0.25f, 1, 3, 0}, {1.0f, 0, 0.3f, 2, 7, 0.1f}, {0, 0, 0.1f, 1, 1, 0.1f},
+        {1.0f, 0, 0.3f, 1, 4, 0.2f},
+        {0.3f, 0, 0.1f, 1, 3, 0},  // float steps summing to a hair below the
+                                   // end still end it
+        {0.5f, 0.25f, 0.25f, 1, 3, 0},
+        {1.0f, 0, 0.3f, 2, 7, 0.1f},
+        {0, 0, 0.1f, 1, 1, 0.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -20,7 +20,8 @@ class StoredExtremesTest : public EconomyTest {
   protected:
     static int ErrorLines() {
         const auto& lines = Debug::Lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.error; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.error; }));
     }
 };
 

@@ -125,7 +125,8 @@ TEST_F(SaveToolTest, SalvageKeepsWhatStillReadsAndMovesTheDamagedFileAside) {
     EXPECT_NE(salvaged.out.find("kept 1 entries, dropped 1"), std::string::npos) << salvaged.out;
     std::vector<std::filesystem::path> aside;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("settings.json.damaged-", 0) == 0) aside.push_back(entry.path());
+        if (entry.path().filename().string().rfind("settings.json.damaged-", 0) == 0)
+            aside.push_back(entry.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_NE(salvaged.out.find(aside[0].string()), std::string::npos) << salvaged.out;
     std::ifstream in(aside[0], std::ios::binary);
@@ -145,10 +146,11 @@ TEST_F(SaveToolTest, AMissingDataFolderOrAnUnreadableRecordIsSaidPlainly) {
         std::string args;
         const char* message;
     };
-    for (const Case& c : {Case{"--data-dir '" + (folder / "missing").string() + "' prefs list", "no data folder"},
-                          Case{"--data-dir '" + (folder / "plain").string() + "' prefs list", "is not a folder"},
-                          Case{"--data-dir '" + (folder / "missing").string() + "' file show file3", "no data folder"},
-                          Case{"--data-dir '" + (folder / "missing").string() + "' salvage", "no data folder"}}) {
+    for (const Case& c :
+         {Case{"--data-dir '" + (folder / "missing").string() + "' prefs list", "no data folder"},
+          Case{"--data-dir '" + (folder / "plain").string() + "' prefs list", "is not a folder"},
+          Case{"--data-dir '" + (folder / "missing").string() + "' file show file3", "no data folder"},
+          Case{"--data-dir '" + (folder / "missing").string() + "' salvage", "no data folder"}}) {
         SCOPED_TRACE(c.args);
         ToolResult result = Run(c.args);
         EXPECT_EQ(result.status, 1);

@@ -60,7 +60,8 @@ class StorageTest : public ::testing::Test {
 // A cipher text of `plain` under the password `other` that the password `reader` cannot decrypt. DES-CBC
 // has no check of its own: a wrong key passes the padding check now and then (about 1 time in 256, with a
 // fresh random IV each time), so draw until the wrong key fails, as a test of that case needs.
-inline std::string CipherNotFor(const std::string& plain, const std::string& other, const std::string& reader) {
+inline std::string CipherNotFor(const std::string& plain, const std::string& other,
+                                const std::string& reader) {
     for (;;) {
         std::string cipher = DESEncryption::Encrypt(plain, other);
         std::string ignored;

@@ -17,9 +17,9 @@ class TilePropTest : public TrackTest {
     Cache& pool = *track.cache;
 
     TileProp* Take(const char* tag) { return pool.GetObject(tag)->GetComponent<TileProp>(); }
-    static size_t Items(const std::vector<GameObject*>& slots) {
+    static size_t Items(const std::vector<CollectibleController*>& slots) {
         size_t n = 0;
-        for (GameObject* s : slots) n += s->children().size();
+        for (CollectibleController* s : slots) n += s->gameObject()->children().size();
         return n;
     }
 };
@@ -56,8 +56,8 @@ TEST_F(TilePropTest, PlacementsFillTheSlotsAndAReusedTileForgetsThem) {
     EXPECT_EQ(tile->selectedColl, 1);
     EXPECT_EQ(tile->selectedCollectible, "SHIELD");
     EXPECT_TRUE(tile->areCoinsEnabled);
-    EXPECT_EQ(tile->collectibles[1]->children().size(), 1u);
-    EXPECT_EQ(tile->collectibles[1]->children()[0]->tag, "SHIELD");
+    EXPECT_EQ(tile->collectibles[1]->gameObject()->children().size(), 1u);
+    EXPECT_EQ(tile->collectibles[1]->Tag(), "SHIELD");
     EXPECT_EQ(Items(tile->commonCollectibles), 3u);
     tile->EnableCollectible("WINGS", -1);
     EXPECT_EQ(tile->selectedColl, 1) << "a negative position keeps the tile's slot";
@@ -88,7 +88,7 @@ TEST_F(TilePropTest, ARecordedSlotTheTileLacksFallsBackToItsOwnSlot) {
     const int own = tile->selectedColl;
     tile->EnableCollectible("GEM", 7);
     EXPECT_EQ(tile->selectedColl, own);
-    EXPECT_EQ(tile->collectibles[static_cast<size_t>(own)]->children().size(), 1u);
+    EXPECT_EQ(tile->collectibles[static_cast<size_t>(own)]->gameObject()->children().size(), 1u);
     EXPECT_TRUE(Debug::Contains("has no collectible slot 7"));
 
     TileProp* plain = Take("TILE_1");

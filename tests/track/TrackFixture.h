@@ -11,6 +11,7 @@
 
 #include "analytics/RecordingAnalyticsService.h"
 #include "analytics/TalvikAnalytics.h"
+#include "collectibles/CollectibleController.h"
 #include "core/Cache.h"
 #include "core/ChallengeGameManager.h"
 #include "core/Controller.h"
@@ -47,15 +48,17 @@ inline GameObject* BuildTile(Scene& scene, const std::string& engineTag, const T
     root->SetActive(false);
     root->tag = engineTag;
     GameObject* coins = scene.CreateObject("COINS", &root->transform);
-    for (int i = 0; i < shape.coins; ++i) scene.CreateObject("COIN", &coins->transform);
+    for (int i = 0; i < shape.coins; ++i)
+        scene.CreateObject("COIN", &coins->transform)->AddComponent<CollectibleController>();
     for (int i = 0; i < shape.segments; ++i) {
         GameObject* path = scene.CreateObject("PATH", &root->transform);
         path->tag = Tags::PATH;
         path->transform.localPosition = {0, segmentHeight * static_cast<float>(i), 0};
         path->AddComponent<LineTileProp>(segmentHeight);
     }
-    std::vector<GameObject*> slots;
-    for (int i = 0; i < shape.slots; ++i) slots.push_back(scene.CreateObject("SLOT", &root->transform));
+    std::vector<CollectibleController*> slots;
+    for (int i = 0; i < shape.slots; ++i)
+        slots.push_back(scene.CreateObject("SLOT", &root->transform)->AddComponent<CollectibleController>());
     auto* tile = root->AddComponent<TileProp>();
     tile->collectibles = slots;
     tile->InitCommonCollectibles();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 
@@ -22,9 +23,8 @@ int RunHoldline(const std::string& arguments, std::string* output) {
 }
 
 TEST(TrackProgram, ReportsAStripFromTileZeroStackedWithoutGapsAndWithMatchingSeams) {
-    const auto dir = std::filesystem::temp_directory_path() / "holdline-track-program";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    TempFolder temp("holdline-track-program");
+    const std::filesystem::path& dir = temp.path();
     std::string output;
     const std::string report = (dir / "r.json").string();
     ASSERT_EQ(RunHoldline("--headless --frames 5 --seed 3 --data-dir " + (dir / "data").string() +
@@ -51,7 +51,6 @@ TEST(TrackProgram, ReportsAStripFromTileZeroStackedWithoutGapsAndWithMatchingSea
         EXPECT_EQ(strip[k]["adaptor"].AsBool(), strip[k]["tag"].Text().rfind("TILE_", 0) != 0);
     }
     EXPECT_GT(std::filesystem::file_size(dir / "shot.png"), 1000u);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

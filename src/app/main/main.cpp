@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The one place that chooses what the program shows.
-    const SceneBuilder builder = parsed.options.demo ? SceneBuilder(BuildDemoScene) : SceneBuilder(BuildGameAppScene);
+    const SceneBuilder builder =
+        parsed.options.demo ? SceneBuilder(BuildDemoScene) : SceneBuilder(BuildGameAppScene);
     return RunApp(parsed.options, builder);
 }

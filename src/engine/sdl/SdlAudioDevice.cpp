@@ -40,9 +40,10 @@ namespace {
 
 // The clip in the device's format when that is 16-bit or float samples of one or two channels (what the mixer
 // asks for everywhere we run): resampled by linear interpolation, mono copied to both sides, clipped to full
-// scale. A few instructions a sample, where SDL's converter spends dozens, and the buffer is exactly as long as
-// the sound. False for any other device format.
-bool ConvertDirectly(const AudioClip& clip, int frequency, Uint16 format, int channels, std::vector<Uint8>& out) {
+// scale. A few instructions a sample, where SDL's converter spends dozens, and the buffer is exactly as long
+// as the sound. False for any other device format.
+bool ConvertDirectly(const AudioClip& clip, int frequency, Uint16 format, int channels,
+                     std::vector<Uint8>& out) {
     if ((format != AUDIO_S16SYS && format != AUDIO_F32SYS) || (channels != 1 && channels != 2) ||
         (clip.channels() != 1 && clip.channels() != 2) || frequency <= 0)
         return false;
@@ -56,7 +57,8 @@ bool ConvertDirectly(const AudioClip& clip, int frequency, Uint16 format, int ch
     Sint16* s16 = reinterpret_cast<Sint16*>(out.data());
     float* f32 = reinterpret_cast<float*>(out.data());
     auto sampleAt = [&](size_t frame, int channel) {
-        return in[frame * static_cast<size_t>(inChannels) + static_cast<size_t>(std::min(channel, inChannels - 1))];
+        return in[frame * static_cast<size_t>(inChannels) +
+                  static_cast<size_t>(std::min(channel, inChannels - 1))];
     };
     size_t o = 0;
     for (size_t i = 0; i < outFrames; ++i) {
@@ -66,10 +68,11 @@ bool ConvertDirectly(const AudioClip& clip, int frequency, Uint16 format, int ch
         const size_t next = std::min(k + 1, inFrames - 1);
         for (int c = 0; c < channels; ++c) {
             // A stereo clip on a mono device: both sides averaged.
-            float v = inChannels == 2 && channels == 1
-                          ? 0.5f * (sampleAt(k, 0) + sampleAt(k, 1) + f * (sampleAt(next, 0) + sampleAt(next, 1) -
-                                                                            sampleAt(k, 0) - sampleAt(k, 1)))
-                          : sampleAt(k, c) + f * (sampleAt(next, c) - sampleAt(k, c));
+            float v =
+                inChannels == 2 && channels == 1
+                    ? 0.5f * (sampleAt(k, 0) + sampleAt(k, 1) +
+                              f * (sampleAt(next, 0) + sampleAt(next, 1) - sampleAt(k, 0) - sampleAt(k, 1)))
+                    : sampleAt(k, c) + f * (sampleAt(next, c) - sampleAt(k, c));
             v = std::clamp(v, -1.0f, 1.0f);
             if (format == AUDIO_S16SYS)
                 s16[o++] = static_cast<Sint16>(v * 32767.0f + (v < 0 ? -0.5f : 0.5f));

@@ -274,7 +274,17 @@ bool SdlPlatform::ReadFrame(std::vector<Color32>& rgba, int& width, int& height)
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
 }
 
-bool SdlPlatform::OpenURL(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlPlatform::OpenURL(const std::string& url) {
+    if (config_.headless) {
+        Debug::Log("Headless, not opened: " + (url.size() > 120 ? url.substr(0, 120) + "..." : url));
+        return true;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool SdlPlatform::SetClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 void SdlPlatform::Start(const Rect& area) {
     Vector2 topLeft = Screen::ScreenToWindow({area.x, area.y + area.height});

@@ -58,7 +58,9 @@ class SdlPlatform : public PlatformServices, public TextInputService {
     bool audioOpen() const;
 
     // PlatformServices
+    // Headless, nothing is opened (no browser or mail program starts); the address is logged.
     bool OpenURL(const std::string& url) override;
+    bool SetClipboardText(const std::string& text) override;
     // TextInputService
     void Start(const Rect& area) override;
     void Stop() override;

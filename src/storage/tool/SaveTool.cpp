@@ -227,15 +227,18 @@ int Tool::Salvage() {
     if (!folder) return Fail(folderProblem);
     PlayerPrefs::Open(*folder);
     const PlayerPrefs::LoadReport& load = PlayerPrefs::LastLoad();
-    if (!Files::Exists(PlayerPrefs::FilePath())) return Fail("no settings store at " + PlayerPrefs::FilePath().string());
+    if (!Files::Exists(PlayerPrefs::FilePath()))
+        return Fail("no settings store at " + PlayerPrefs::FilePath().string());
     if (!load.damaged) {
-        out << "the settings store " << PlayerPrefs::FilePath().string() << " reads in full (" << load.recovered
-            << " entries); nothing to salvage\n";
+        out << "the settings store " << PlayerPrefs::FilePath().string() << " reads in full ("
+            << load.recovered << " entries); nothing to salvage\n";
         return 0;
     }
-    if (!PlayerPrefs::Save()) return Fail("cannot write the salvaged store " + PlayerPrefs::FilePath().string());
+    if (!PlayerPrefs::Save())
+        return Fail("cannot write the salvaged store " + PlayerPrefs::FilePath().string());
     out << "damaged: " << load.problem << "\n"
-        << "kept " << load.recovered << " entries, dropped " << load.dropped << " unreadable entries or lines\n"
+        << "kept " << load.recovered << " entries, dropped " << load.dropped
+        << " unreadable entries or lines\n"
         << "the damaged file is now " << load.keptAside.string() << "\n";
     for (const std::string& key : PlayerPrefs::Keys()) out << "  kept " << key << "\n";
     return 0;

@@ -1,0 +1,100 @@
+#include "collectibles/CollectibleTemplates.h"
+
+#include <memory>
+
+#include "collectibles/CollectibleCharactersController.h"
+#include "collectibles/CollectiblePictures.h"
+#include "core/Tags.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextLabel.h"
+#include "player/CollectibleColorPerPixelDetection.h"
+
+namespace {
+
+GameObject* Root(Scene& scene, const std::string& tag) {
+    GameObject* root = scene.CreateObject(tag);
+    root->SetActive(false);
+    root->tag = tag;
+    return root;
+}
+
+SpriteRenderer* Picture(GameObject* o, std::shared_ptr<Sprite> sprite, int order) {
+    auto* renderer = o->AddComponent<SpriteRenderer>();
+    renderer->sprite = std::move(sprite);
+    renderer->sortingLayerName = CollectibleTemplates::LAYER;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+// A coin, a gem or a power-up: the picture and the detector on one object.
+void RegisterItem(Scene& scene, const std::string& tag, std::shared_ptr<Sprite> sprite) {
+    if (scene.HasTemplate(tag)) return;
+    scene.RegisterTemplate(tag, [tag, sprite](Scene& s) {
+        GameObject* root = Root(s, tag);
+        Picture(root, sprite, 0);
+        root->AddComponent<CollectibleColorPerPixelDetection>();
+        root->SetActive(true);
+        return root;
+    });
+}
+
+TextLabel* Look(Scene& s, GameObject* root, const char* name, bool collected,
+                const std::shared_ptr<Sprite>& tile) {
+    GameObject* look = s.CreateObject(name, &root->transform);
+    Picture(look, tile, 1);
+    GameObject* text = s.CreateObject("Letter", &look->transform);
+    auto* label = text->AddComponent<TextLabel>();
+    label->size = {CollectiblePictures::LETTER_SIZE, CollectiblePictures::LETTER_SIZE};
+    label->fontSize = CollectiblePictures::LETTER_FONT_SIZE;
+    label->bold = true;
+    label->wrap = false;
+    label->color = CollectiblePictures::LetterColor(collected);
+    label->sortingLayerName = CollectibleTemplates::LAYER;
+    label->sortingOrder = 2;
+    return label;
+}
+
+void RegisterLetter(Scene& scene, const std::string& tag) {
+    if (scene.HasTemplate(tag)) return;
+    auto yesTile = CollectiblePictures::LetterTile(true), noTile = CollectiblePictures::LetterTile(false);
+    scene.RegisterTemplate(tag, [tag, yesTile, noTile](Scene& s) {
+        GameObject* root = Root(s, tag);
+        auto* letter = root->AddComponent<CollectibleCharactersController>();
+        // The first child: the pickup test, sized by the tile.
+        GameObject* detectorObject = s.CreateObject("Pickup", &root->transform);
+        detectorObject->AddComponent<CollectibleColorPerPixelDetection>()->sprite = yesTile;
+        letter->fgTextYes = Look(s, root, "Yes", true, yesTile);
+        letter->fgTextNo = Look(s, root, "No", false, noTile);
+        letter->yes = letter->fgTextYes->gameObject()->parent();
+        letter->no = letter->fgTextNo->gameObject()->parent();
+        letter->SetYesOrNo(true);
+        root->SetActive(true);
+        return root;
+    });
+}
+
+}  // namespace
+
+const std::vector<std::string>& CollectibleTemplates::AllTags() {
+    static const std::vector<std::string> tags = {
+        Tags::GEM,   Tags::GOLD_COIN, Tags::CHAR,     Tags::PROG_CHAR,   Tags::SHIELD,     Tags::WINGS,
+        Tags::HASTE, Tags::SNAIL,     Tags::SCORE_X2, Tags::SILVER_COIN, Tags::BRONZE_COIN};
+    return tags;
+}
+
+void CollectibleTemplates::Register(Scene& scene) {
+    using Coin = CollectiblePictures::Coin;
+    RegisterItem(scene, Tags::GOLD_COIN, CollectiblePictures::CoinSprite(Coin::GOLD));
+    RegisterItem(scene, Tags::SILVER_COIN, CollectiblePictures::CoinSprite(Coin::SILVER));
+    RegisterItem(scene, Tags::BRONZE_COIN, CollectiblePictures::CoinSprite(Coin::BRONZE));
+    RegisterItem(scene, Tags::GEM, CollectiblePictures::GemSprite());
+    RegisterItem(scene, Tags::SHIELD, CollectiblePictures::PowerUpSprite(PowerUpKind::SHIELD));
+    RegisterItem(scene, Tags::WINGS, CollectiblePictures::PowerUpSprite(PowerUpKind::WINGS));
+    RegisterItem(scene, Tags::HASTE, CollectiblePictures::PowerUpSprite(PowerUpKind::HASTE));
+    RegisterItem(scene, Tags::SNAIL, CollectiblePictures::PowerUpSprite(PowerUpKind::SNAIL));
+    RegisterItem(scene, Tags::SCORE_X2, CollectiblePictures::PowerUpSprite(PowerUpKind::SCORE_X2));
+    RegisterLetter(scene, Tags::CHAR);
+    RegisterLetter(scene, Tags::PROG_CHAR);
+}

@@ -1,0 +1,55 @@
+#include "social/ChallengeManager.h"
+
+#include <algorithm>
+
+#include "engine/Debug.h"
+#include "engine/Json.h"
+#include "storage/IOUtils.h"
+
+ChallengeManager::ChallengeManager() { LoadMasteredChallenges(); }
+
+void ChallengeManager::LoadMasteredChallenges() {
+    mastered.clear();
+    const std::optional<std::string> text = IOUtils::LoadCompletedChallenges();
+    if (!text) return;
+    if (text->empty()) {
+        // The storage layer has moved the damaged file aside already.
+        Debug::LogError("The beaten challenges (file1) do not read; the list starts empty");
+        return;
+    }
+    const JsonParseResult parsed = Json::Parse(*text);
+    if (!parsed || !parsed.value.IsArray()) {
+        Debug::LogError("The beaten challenges (file1) are not a list (" +
+                        (parsed ? std::string("another value") : parsed.error) + "); the list starts empty");
+        IOUtils::KeepDamagedAside(IOUtils::COMPLETED_CH);
+        return;
+    }
+    for (const JsonValue& item : parsed.value.Items())
+        if (item.IsScalar()) mastered.push_back(item.Text());
+}
+
+std::string ChallengeManager::ToText() const {
+    std::string text = "[";
+    for (std::size_t i = 0; i < mastered.size(); ++i) {
+        if (i > 0) text += ',';
+        text += mastered[i];
+    }
+    return text + "]";
+}
+
+void ChallengeManager::SaveMasterChallenges() const { IOUtils::SaveCompletedChallenges(ToText()); }
+
+void ChallengeManager::AddMasteredChallenge(const std::string& id) {
+    mastered.push_back(id);
+    SaveMasterChallenges();
+}
+
+bool ChallengeManager::IsChallengeAlreadyMastered(const std::string& id) const {
+    return std::find(mastered.begin(), mastered.end(), id) != mastered.end();
+}
+
+void ChallengeManager::PrintSavedChallenges() const {
+    Debug::Log("MASTERED CHALLENGES BEGIN");
+    for (const std::string& id : mastered) Debug::Log(id);
+    Debug::Log("MASTERED CHALLENGES END");
+}

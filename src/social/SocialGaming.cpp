@@ -1,0 +1,195 @@
+#include "social/SocialGaming.h"
+
+#include "analytics/TalvikAnalytics.h"
+#include "audio/AudioController.h"
+#include "core/Controller.h"
+#include "engine/DateTime.h"
+#include "engine/Debug.h"
+#include "engine/Files.h"
+#include "engine/Uuid.h"
+#include "progression/CurrencyController.h"
+#include "progression/TrackingEngine.h"
+#include "social/ChallengeLink.h"
+#include "social/ChallengerName.h"
+#include "social/LeaderboardTable.h"
+#include "social/Nickname.h"
+#include "social/SocialServices.h"
+#include "texts/Texts.h"
+
+SocialGaming* SocialGaming::sg = nullptr;
+ChallengeManager* SocialGaming::cm = nullptr;
+std::optional<std::string> SocialGaming::lastGame;
+
+SocialGaming::SocialGaming() = default;
+SocialGaming::~SocialGaming() {
+    if (sg == this) {
+        sg = nullptr;
+        cm = nullptr;
+    }
+}
+
+void SocialGaming::Awake() {
+    if (sg && sg != this) Debug::LogError("A second challenge-sharing component replaces the first");
+    sg = this;
+    ownedCm = std::make_unique<ChallengeManager>();
+    cm = ownedCm.get();
+    SocialServices::invites().WhenInitialized([this] { GetChallengeLinkData(); });
+}
+
+void SocialGaming::OnDestroy() {
+    if (sg == this) {
+        sg = nullptr;
+        cm = nullptr;
+    }
+}
+
+std::string SocialGaming::UserId() const { return SocialServices::invites().CurrentUserId(); }
+
+std::string SocialGaming::UserName() const {
+    if (Controller::c && Controller::c->nickname) return Controller::c->nickname->name();
+    return SocialServices::invites().DisplayName();
+}
+
+void SocialGaming::NewGame(int gameLevel) {
+    sc = std::make_shared<SocialCache>(gameLevel);
+    sc->UserId = UserId();
+    sc->UserName = UserName();
+}
+
+void SocialGaming::GameOver() {
+    if (!sc) return;
+    sc->gameFinishedTime = DateTime::Now();
+    sc->GameId = Uuid::NewV4();
+    ToJSON();
+}
+
+std::string SocialGaming::ToJSON() {
+    if (!sc) return lastGame.value_or("");
+    lastGame = sc->ToJSON();
+    return *lastGame;
+}
+
+std::string SocialGaming::LastLink() const { return lastGame ? ChallengeLink::Compose(*lastGame) : ""; }
+
+bool SocialGaming::ShouldShowChallengeButton() {
+    if (!SocialServices::invites().IsInitialized()) return false;
+    return cdm.ShouldShowChallengeButton(Controller::c ? Controller::c->GetDistance() : 0.0f);
+}
+
+bool SocialGaming::ShouldShowGreatGameChallengeDialog() const {
+    if (!SocialServices::invites().IsInitialized()) return false;
+    return cdm.ShouldShowGreatGameChallengeDialog();
+}
+
+void SocialGaming::ChallengeFriendButton() {
+    TalvikAnalytics::LogEvent("ChallengeCFD", "ChFDialog", "show");
+    // LATER(ui): the UI controller shows the challenge dialog, hiding every other dialog.
+}
+
+void SocialGaming::StartChallengeFriends(const std::string& channelId) { Send(false, channelId); }
+
+void SocialGaming::StartChallengeFriendsAfterGoodGame(const std::string& channelId) { Send(true, channelId); }
+
+void SocialGaming::Send(bool goodGame, const std::string& channelId) {
+    if (!lastGame) {
+        Debug::LogError("No finished run to send as a challenge yet");
+        return;
+    }
+    Invite invite;
+    invite.subject = Texts::ChallengeInviteSubject();
+    invite.body = goodGame ? Texts::ChallengeInviteGoodBody() : Texts::ChallengeInviteNormalBody();
+    invite.link = ChallengeLink::Compose(*lastGame);
+    SocialServices::invites().SendInvite(
+        invite, channelId,
+        [goodGame](const std::string& channel) {
+            if (!sg) return;
+            if (goodGame)
+                sg->GGChallengeSent(channel);
+            else
+                sg->ChallengeSent(channel);
+        },
+        [](const std::string& error) { Debug::LogError("The challenge was not sent: " + error); });
+}
+
+void SocialGaming::PayForSentChallenge(const char* firstEvent, const char* firstParameter,
+                                       const char* againEvent, const char* againParameter,
+                                       const std::string& channelId, bool gems) {
+    if (!isChallengeNotSent) {
+        TalvikAnalytics::LogEvent(againEvent, againParameter, channelId);
+        return;
+    }
+    TalvikAnalytics::LogEvent(firstEvent, firstParameter, channelId);
+    isChallengeNotSent = false;
+    TrackingEngine::te().SendChallenge();
+    CurrencyController& wallet = CurrencyController::cc();
+    if (gems)
+        wallet.CreditGems(REWARD_GEMS);
+    else
+        wallet.CreditCoins(REWARD_COINS);
+    if (AudioController* audio = Controller::c ? Controller::c->GetAudioController() : AudioController::ac)
+        audio->PlayRewardCollected();
+    wallet.Save();
+}
+
+void SocialGaming::ChallengeSent(const std::string& channelId) {
+    PayForSentChallenge("ChallengeNGS", "NormalGameSent", "ChallengeNGAS", "NormalGameAlreadySent", channelId,
+                        false);
+}
+
+void SocialGaming::GGChallengeSent(const std::string& channelId) {
+    PayForSentChallenge("ChallengeGGS", "GoodGameSent", "ChallengeGGAS", "GoodGameAlreadySent", channelId,
+                        true);
+}
+
+void SocialGaming::GetChallengeLinkData() {
+    SocialServices::invites().GetReferralData(
+        [this](const ReferralData* data) {
+            if (!data) return;
+            const auto game = data->customData.find("game");
+            if (game == data->customData.end()) {
+                lastGame.reset();
+                Debug::Log("No referral data found");
+                return;
+            }
+            ReceiveChallenge(game->second);
+        },
+        [](const std::string& error) {
+            Debug::LogError("Failed to retrieve referral data, error: " + error);
+        });
+}
+
+void SocialGaming::ReceiveChallenge(const std::string& text) {
+    lastGame = text;
+    std::unique_ptr<SocialCache> record = SocialCache::FromJSON(text);
+    if (record && record->UserName) {
+        if (std::optional<std::string> problem = ChallengerName::Problem(*record->UserName)) {
+            Debug::LogError("Challenge record not read: " + *problem);
+            record.reset();
+        }
+    }
+    if (!record) {
+        // Nothing was received that could be played or greeted; the game starts as without a link.
+        lastGame.reset();
+        return;
+    }
+    received = std::shared_ptr<SocialCache>(std::move(record));
+    sc = received;
+    isOwnChallenge = received->UserId.value_or("") == SocialServices::invites().CurrentUserId();
+    isChallengeAlreadyMastered = cm && cm->IsChallengeAlreadyMastered(received->GameId.value_or(""));
+    if (!isOwnChallenge && !Files::DataPath().empty()) {
+        LeaderboardTable table = LeaderboardTable::Load(Files::DataPath());
+        table.AddFriendScore(received->Score, received->UserName.value_or(""), received->UserId.value_or(""));
+        table.Save();
+    }
+    Debug::Log("Challenge received from " + ChallengerName::ForDisplay(received->UserName.value_or("")) +
+               (isOwnChallenge               ? " (the player's own)"
+                : isChallengeAlreadyMastered ? " (already beaten)"
+                                             : ""));
+    // When it arrives after the first run began, the replay starts now; before, the first run starts it.
+    if (!isOwnChallenge && !isChallengeAlreadyMastered && Controller::c && Controller::c->isFirstGameStarted)
+        Controller::c->StartChallengeGame(received);
+}
+
+bool SocialGaming::CanStartFirstChallengeGame() const {
+    return lastGame.has_value() && received && !isOwnChallenge && !isChallengeAlreadyMastered;
+}

@@ -1,0 +1,158 @@
+// The challenge link through the built program: a finished run's link, given to a fresh data folder, replays
+// the same tiles with the same collectibles; given back to the player's own folder, it is recognised.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "social/Base64Url.h"
+
+namespace {
+
+// A parsed value written back, compact, for comparing two values.
+std::string Text(const JsonValue& v) {
+    if (v.IsScalar()) return JsonQuoted(v.Text());
+    std::string out;
+    if (v.IsArray()) {
+        for (const JsonValue& item : v.Items()) out += (out.empty() ? "" : ",") + Text(item);
+        return "[" + out + "]";
+    }
+    if (v.IsObject()) {
+        for (const JsonMember& m : v.Members())
+            out += (out.empty() ? "" : ",") + JsonQuoted(m.key) + ":" + Text(m.value);
+        return "{" + out + "}";
+    }
+    return "null";
+}
+
+class ChallengeProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("holdline-link-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "script.txt") << SCRIPT;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    static int Run(const std::string& command) {
+        const int raw = std::system((command + " > /dev/null 2>&1").c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+    // Plays the script headless in data folder `data`, with the extra arguments, and returns the report.
+    JsonValue Play(const std::string& data, const std::string& extra, int frames = FRAMES) {
+        const std::filesystem::path report = dir / (data + "-report.json");
+        const std::string command = std::string(HOLDLINE_BINARY) + " --headless --frames " +
+                                    std::to_string(frames) + " --data-dir " + (dir / data).string() +
+                                    " --input " + (dir / "script.txt").string() + " --report " +
+                                    report.string() + " " + extra;
+        EXPECT_EQ(Run(command), 0) << command;
+        JsonParseResult parsed = Json::Parse(Files::ReadAllText(report).value_or(""));
+        EXPECT_TRUE(parsed) << command;
+        return parsed.value;
+    }
+
+    // A new player with no gems, so that the crash ends the run instead of offering a continue.
+    void NewPlayerWithoutGems(const std::string& data) {
+        Play(data, "", 2);
+        const std::string command =
+            std::string(HOLDLINE_SAVE_TOOL) + " --data-dir " + (dir / data).string() +
+            " prefs set CURRENCIES '{\"COINS\":\"0\",\"GEMS\":\"0\",\"SCORE_BOOSTS\":\"0\","
+            "\"HEAD_STARTS\":\"0\"}'";
+        ASSERT_EQ(Run(command), 0) << command;
+    }
+
+    static std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+    // The record a link carries.
+    static JsonValue Record(const std::string& link) {
+        const std::size_t at = link.find("game=");
+        EXPECT_NE(at, std::string::npos) << link;
+        JsonParseResult parsed = Json::Parse(Base64Url::Decode(link.substr(at + 5)).value_or(""));
+        EXPECT_TRUE(parsed) << link;
+        return parsed.value;
+    }
+
+    // The strip's entries (tiles and adaptors, as the report writes them) up to the last of the first
+    // `tiles` regular tiles; the adaptor after it already depends on the tile that follows.
+    static std::vector<std::string> StripPrefix(const JsonValue& strip, std::size_t tiles) {
+        std::vector<std::string> out;
+        std::size_t regular = 0;
+        for (const JsonValue& entry : strip.Items()) {
+            const bool adaptor = entry["adaptor"].AsBool().value_or(false);
+            if (regular == tiles) break;
+            if (!adaptor) ++regular;
+            std::string text = entry["tag"].Text() + " y=" + entry["y"].Text();
+            if (const JsonValue* items = entry.Find("collectibles")) text += " " + Text(*items);
+            out.push_back(text);
+        }
+        return out;
+    }
+
+    static constexpr int FRAMES = 400;
+    // Press the character where a new run puts it and hold still until the line bends away.
+    static constexpr const char* SCRIPT = "5 down 270 732\n";
+    std::filesystem::path dir;
+};
+
+TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsOwnAtHome) {
+    NewPlayerWithoutGems("home");
+    const JsonValue first = Play("home", "--seed 3");
+    ASSERT_EQ(first["state"].Text(), "PlayerIsDead");
+    const std::string link = first["lastLink"].Text();
+    ASSERT_EQ(link.rfind("holdline://challenge?game=", 0), 0u) << link;
+    const JsonValue sent = Record(link);
+    EXPECT_EQ(sent["UID"].Text(), first["userId"].Text());
+    EXPECT_EQ(sent["UN"].Text(), first["nickname"].Text());
+    const std::size_t tiles = sent["T"].Size();
+    ASSERT_GE(tiles, 2u);
+    EXPECT_FALSE(first["challenge"]["received"].AsBool().value_or(true));
+
+    // A friend's fresh folder, another seed: the tiles come from the record.
+    const JsonValue replay = Play("friend", "--seed 99 --link " + Quoted(link));
+    const JsonValue& challenge = replay["challenge"];
+    EXPECT_EQ(challenge["received"].AsBool(), true);
+    EXPECT_EQ(challenge["replaying"].AsBool(), true);
+    EXPECT_EQ(challenge["own"].AsBool(), false);
+    EXPECT_EQ(challenge["friendName"].Text(), first["nickname"].Text());
+    EXPECT_EQ(challenge["friendScore"].AsInt(), sent["S"].AsInt());
+    EXPECT_EQ(challenge["level"].AsInt(), 6);
+    EXPECT_NE(replay["userId"].Text(), first["userId"].Text());
+    EXPECT_EQ(StripPrefix(replay["strip"], tiles), StripPrefix(first["strip"], tiles));
+    // The replay ended at the same place, and its own record holds the same tiles with the same contents.
+    ASSERT_EQ(replay["state"].Text(), "PlayerIsDead");
+    EXPECT_EQ(Text(Record(replay["lastLink"].Text())["T"]), Text(sent["T"]));
+
+    // Back home, given bare as a desktop passes an opened address: the player's own challenge.
+    const JsonValue home = Play("home", Quoted(link), 3);
+    EXPECT_EQ(home["challenge"]["received"].AsBool(), true);
+    EXPECT_EQ(home["challenge"]["own"].AsBool(), true);
+    EXPECT_EQ(home["challenge"]["replaying"].AsBool(), false);
+}
+
+TEST_F(ChallengeProgramTest, ABadLinkStartsTheGameNormally) {
+    for (const char* link :
+         {"holdline://challenge?game=%%%", "holdline://nothing", "holdline://challenge?game=e30"}) {
+        const JsonValue report = Play("bad", "--link " + Quoted(link), 3);
+        EXPECT_EQ(report["state"].Text(), "GameIsRunning") << link;
+        EXPECT_EQ(report["challenge"]["received"].AsBool(), false) << link;
+        EXPECT_EQ(report["challenge"]["replaying"].AsBool(), false) << link;
+    }
+}
+
+TEST_F(ChallengeProgramTest, TheInstallRegistersTheHoldlineSchemeForTheInstalledProgram) {
+    const std::filesystem::path prefix = dir / "prefix";
+    ASSERT_EQ(Run("cmake --install " + std::string(HOLDLINE_BUILD_DIR) + " --prefix " + prefix.string()), 0);
+    const std::string entry = Files::ReadAllText(prefix / "share/applications/holdline.desktop").value_or("");
+    EXPECT_NE(entry.find("MimeType=x-scheme-handler/holdline;"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Exec=" + (prefix / "bin/holdline").string() + " %u"), std::string::npos) << entry;
+    EXPECT_TRUE(std::filesystem::exists(prefix / "bin/holdline"));
+}
+
+}  // namespace
