@@ -91,7 +91,9 @@ InputScript InputScript::Parse(std::string_view text, std::string* error) {
                     known = true;
                 }
             if (!known) {
-                fail("expected \"app focus-lost\", \"app minimised\", \"app background\" or \"app terminate\"");
+                fail(
+                    "expected \"app focus-lost\", \"app minimised\", \"app background\" or \"app "
+                    "terminate\"");
                 break;
             }
         } else {

@@ -35,8 +35,8 @@ bool SavePoints::Flush(std::string_view why) {
     wallet.Save();
     const bool saved = SecurePrefs::Save();
     if (saved)
-        Debug::Log("save point (" + std::string(why) + "): coins " + std::to_string(wallet.Coins()) + " gems " +
-                   std::to_string(wallet.Gems()));
+        Debug::Log("save point (" + std::string(why) + "): coins " + std::to_string(wallet.Coins()) +
+                   " gems " + std::to_string(wallet.Gems()));
     return saved;
 }
 

@@ -52,7 +52,8 @@ TEST_F(HoldlineProgramTest, OptionErrorsExitWithTwoAndSayWhy) {
         {"--fixed-dt -1", "--fixed-dt needs seconds"},
         {"--headless --frames 1 --input /nonexistent/script.txt", "cannot read the input script"},
         {"--frames 1000000001", "from 1 to 1000000000"},
-        {"--headless --frames 1 --report /nonexistent/folder/r.json", "the folder of /nonexistent/folder/r.json"},
+        {"--headless --frames 1 --report /nonexistent/folder/r.json",
+         "the folder of /nonexistent/folder/r.json"},
         {"--headless --frames 1 --screenshot /nonexistent/folder/s.png", "does not exist"},
     };
     for (const Case& c : cases) {

@@ -155,13 +155,15 @@ TEST_F(PlayProgramTest, LeavingTheWindowWhileHoldingPausesTheRun) {
     FindPlayer();
     for (const char* leave : {"focus-lost", "minimised", "background"}) {
         SCOPED_TRACE(leave);
-        const std::string script = std::to_string(PRESS_FRAME) + " down " + At(0) + "\n60 app " + leave + "\n";
+        const std::string script =
+            std::to_string(PRESS_FRAME) + " down " + At(0) + "\n60 app " + leave + "\n";
         JsonValue atLeave = Parse(Play(std::string(leave) + "-at", 60, script));
         JsonValue later = Parse(Play(std::string(leave) + "-later", 240, script));
         EXPECT_GT(atLeave["distance"].AsFloat().value_or(0), 0.5f) << "the run was moving";
         EXPECT_EQ(later["state"].Text(), "GameIsRunning");
         EXPECT_EQ(later["player"]["isMoving"].AsBool(), false);
-        EXPECT_NEAR(later["distance"].AsFloat().value_or(-1), atLeave["distance"].AsFloat().value_or(-2), 0.05f);
+        EXPECT_NEAR(later["distance"].AsFloat().value_or(-1), atLeave["distance"].AsFloat().value_or(-2),
+                    0.05f);
     }
 }
 
