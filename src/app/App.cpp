@@ -148,6 +148,7 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         script.Apply(frame, platform.pixelScale(), [&platform](ScriptEvent::AppKind kind) {
             platform.HandleEvent(ScriptedAppEvent(kind));
         });
+        if (context.beforeFrame) context.beforeFrame();
         scene->Step(static_cast<float>(static_cast<double>(frameStart - previous) / frequency));
         previous = frameStart;
         const bool last = Application::quitRequested() || (options.frames > 0 && frame >= options.frames);

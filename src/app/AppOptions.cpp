@@ -50,6 +50,8 @@ std::string AppUsage() {
            "  --now YYYY-MM-DDTHH:MM:SS  the local date and time the game starts at; the clock then\n"
            "                     advances with the frames (default: the system clock)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
+           "  --autopilot        the game plays itself: steers along the line, continues, starts the next\n"
+           "                     run (the same --seed gives the same play)\n"
            "  --help             show this help\n";
 }
 
@@ -148,6 +150,14 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
             inlineValue = true;
+        }
+        if (name == "--autopilot") {
+            if (inlineValue) {
+                r.error = name + " takes no value";
+                return r;
+            }
+            o.autopilot = true;
+            continue;
         }
         if (name == "--headless" || name == "--demo" || name == "--help" || name == "-h") {
             if (inlineValue) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CollectiblesReport.h"
+#include "app/AutopilotSetup.h"
 #include "app/GameScene.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
@@ -32,6 +33,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     SavePoints::Install();
     InstallSocialServices(context.options);
     GameSceneObjects objects = GameScene::Build(scene, library);
+    if (context.options.autopilot) AutopilotSetup::Install(context, library);
     Controller* controller = objects.controller;
     CollectibleUIController* powerUps = objects.powerUps;
     context.report.AddProvider([controller, powerUps](Report& r) {
