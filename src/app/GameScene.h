@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "ui/UiScene.h"
+
 class AudioController;
 class Cache;
 class Camera;
@@ -32,17 +34,21 @@ struct GameSceneObjects {
     Controller* controller = nullptr;
     TileAdaptor* tileAdaptor = nullptr;
     AudioController* audio = nullptr;
+    UiSceneObjects ui;
 };
 
 struct GameSceneOptions {
     bool isDemoMode = false;
-    // Set up the first run in the first frame (the loading screen will do this once it exists).
+    // Set up the first run in the first frame.
+    // LATER(ui): the loading screen sets up the first run instead.
     bool startFirstGame = true;
     // Adds components to the central object after the run controller, while it is still switched off, so
     // that they wake after it.
     std::function<void(GameObject& central)> addToCentral;
     // The audio component with its synthesised clips, added once the run controller is awake.
     bool withAudio = true;
+    // The interface canvas with the HUD, the dialogs and the UIController.
+    bool withUi = true;
 };
 
 class GameScene {

@@ -31,15 +31,15 @@
 #include "storage/GameStats.h"
 #include "track/Game.h"
 #include "track/GameTiles.h"
+#include "ui/UIController.h"
 
-Controller* Controller::c = nullptr;
+SingleInstance<Controller> Controller::c{"run controller"};
 
 Controller::Controller() = default;
 Controller::~Controller() = default;
 
 void Controller::Awake() {
-    if (c && c != this) Debug::LogError("A second run controller replaces the first");
-    c = this;
+    c.Set(this);
     charsController = std::make_unique<CharsConroller>();
     nickname = std::make_unique<Nickname>();
     Time::SetTargetFrameRate(60);
@@ -61,9 +61,7 @@ void Controller::Awake() {
     Leaderboard::Login();
 }
 
-void Controller::OnDestroy() {
-    if (c == this) c = nullptr;
-}
+void Controller::OnDestroy() { c.Clear(this); }
 
 void Controller::CreateMissionController() {
     missionController = std::make_unique<MissionController>();
@@ -114,6 +112,8 @@ void Controller::Recenter(float offset) {
 
 void Controller::StartNewGame(std::shared_ptr<Game> game) {
     if (toBeCached) toBeCached->SetActive(true);
+    for (GameManager* mode : {static_cast<GameManager*>(spgm), static_cast<GameManager*>(cgm)})
+        if (mode) mode->CancelPendingDialog();
     IngameStats::GetIGS().NewGame(game);
     distance = 0;
     ResetPowerUps();
@@ -215,11 +215,11 @@ void Controller::GenericItemCollected(const std::string& tag) {
 
 void Controller::MissionCompleted(int num) {
     (void)num;
-    // The mission-completed item is queued in the progress drop-down here once it exists.
+    // LATER(ui): the mission-completed item is queued in the progress drop-down here.
 }
 
 void Controller::MissionSkipped(int num) {
-    // The same drop-down item as a completion is queued here once the drop-down exists.
+    // LATER(ui): the same drop-down item as a completion is queued here.
     const std::string set = std::to_string(missionController ? missionController->GetCurrentMissionSet() : 0);
     const std::string mission = std::to_string(num);
     TalvikAnalytics::LogEvent("Mission_" + set + "_m_" + mission + "_skipped", "MissionSkipped",
@@ -228,7 +228,7 @@ void Controller::MissionSkipped(int num) {
 
 void Controller::MissionSetCompleted() {
     CurrencyController::cc().CreditGems(MissionController::GEMS_ON_SET_COMPLETE);
-    // The mission-set-completed item is queued in the progress drop-down here once it exists.
+    // LATER(ui): the mission-set-completed item is queued in the progress drop-down here.
     const int set = missionController ? missionController->GetCurrentMissionSet() : 0;
     TalvikAnalytics::LogEvent("MissionSetCompleted_" + std::to_string(set), "SetCompleted", set);
 }
@@ -268,7 +268,7 @@ void Controller::StartChallengeGame(std::shared_ptr<const SocialCache> sc) {
 }
 
 void Controller::PlayNewSPGame() {
-    // All dialogs are hidden here once the dialogs exist.
+    if (UIController::uic) UIController::uic->HideAllDialogs();
     DestroyGame();
     ActivateMode(spgm, cgm);
     if (gm) gm->StartNewGame();

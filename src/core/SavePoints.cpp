@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 #include "progression/CurrencyController.h"
 #include "storage/SecurePrefs.h"
 
@@ -13,6 +14,9 @@ int& ListenerId() {
     static int id = 0;
     return id;
 }
+
+// Part of ResetGlobals: the listener went with the Application state.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&SavePoints::Reset);
 
 const char* NameOf(AppEvent event) {
     switch (event) {

@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 
 Application::State& Application::s() {
     static State state;
@@ -54,3 +55,7 @@ void Application::NotifyLifecycle(AppEvent event) {
     const auto listeners = s().listeners;
     for (const auto& [id, listener] : listeners) listener(event);
 }
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Application::Reset);
+}  // namespace

@@ -15,32 +15,31 @@
 #include "social/Nickname.h"
 #include "social/SocialServices.h"
 #include "texts/Texts.h"
+#include "ui/UIController.h"
 
-SocialGaming* SocialGaming::sg = nullptr;
-ChallengeManager* SocialGaming::cm = nullptr;
+SingleInstance<SocialGaming> SocialGaming::sg{"challenge-sharing component"};
+SingleInstance<ChallengeManager> SocialGaming::cm{"beaten-challenge list"};
 std::optional<std::string> SocialGaming::lastGame;
 
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset([] { SocialGaming::lastGame.reset(); });
+}  // namespace
+
 SocialGaming::SocialGaming() = default;
-SocialGaming::~SocialGaming() {
-    if (sg == this) {
-        sg = nullptr;
-        cm = nullptr;
-    }
-}
+SocialGaming::~SocialGaming() { Forget(); }
 
 void SocialGaming::Awake() {
-    if (sg && sg != this) Debug::LogError("A second challenge-sharing component replaces the first");
-    sg = this;
     ownedCm = std::make_unique<ChallengeManager>();
-    cm = ownedCm.get();
+    if (sg.Set(this)) cm.Set(ownedCm.get());
     SocialServices::invites().WhenInitialized([this] { GetChallengeLinkData(); });
 }
 
-void SocialGaming::OnDestroy() {
-    if (sg == this) {
-        sg = nullptr;
-        cm = nullptr;
-    }
+void SocialGaming::OnDestroy() { Forget(); }
+
+void SocialGaming::Forget() {
+    sg.Clear(this);
+    cm.Clear(ownedCm.get());
 }
 
 std::string SocialGaming::UserId() const { return SocialServices::invites().CurrentUserId(); }
@@ -60,7 +59,7 @@ void SocialGaming::GameOver() {
     if (!sc) return;
     sc->gameFinishedTime = DateTime::Now();
     sc->GameId = Uuid::NewV4();
-    ToJSON();
+    finishedGame = ToJSON();
 }
 
 std::string SocialGaming::ToJSON() {
@@ -69,7 +68,9 @@ std::string SocialGaming::ToJSON() {
     return *lastGame;
 }
 
-std::string SocialGaming::LastLink() const { return lastGame ? ChallengeLink::Compose(*lastGame) : ""; }
+std::string SocialGaming::LastLink() const {
+    return finishedGame ? ChallengeLink::Compose(*finishedGame) : "";
+}
 
 bool SocialGaming::ShouldShowChallengeButton() {
     if (!SocialServices::invites().IsInitialized()) return false;
@@ -83,7 +84,7 @@ bool SocialGaming::ShouldShowGreatGameChallengeDialog() const {
 
 void SocialGaming::ChallengeFriendButton() {
     TalvikAnalytics::LogEvent("ChallengeCFD", "ChFDialog", "show");
-    // LATER(ui): the UI controller shows the challenge dialog, hiding every other dialog.
+    if (UIController::uic) UIController::uic->ShowChallengeDialog();
 }
 
 void SocialGaming::StartChallengeFriends(const std::string& channelId) { Send(false, channelId); }

@@ -10,6 +10,8 @@
 #include "engine/Uuid.h"
 #include "social/ChallengeDecisionMaker.h"
 #include "social/ChallengeManager.h"
+#include "social/ChallengerName.h"
+#include "social/LeaderboardRows.h"
 #include "social/LeaderboardTable.h"
 #include "social/LocalInviteLinkService.h"
 #include "social/Nickname.h"
@@ -22,11 +24,6 @@ namespace {
 
 class BookkeepingTest : public StorageTest {
   protected:
-    void TearDown() override {
-        SocialServices::Reset();
-        Resources::ResetFolder();
-        StorageTest::TearDown();
-    }
     std::string File1Path() const { return IOUtils::GetFilePath(IOUtils::COMPLETED_CH); }
     // The content of the one file moved aside as NAME.damaged-<time> in `in`, or none.
     static std::optional<std::string> Aside(const std::filesystem::path& in, const std::string& name) {
@@ -202,6 +199,63 @@ TEST_F(BookkeepingTest, ADamagedLeaderboardIsKeptAsideAndSalvaged) {
 
     Files::WriteAllText(folder / LeaderboardTable::FILE_NAME, "{\"entries\":[");
     EXPECT_TRUE(LeaderboardTable::Load(folder).Entries().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BookkeepingTest, TheScreenListsTheTopRowsAndAlwaysThePlayersBest) {
+    LeaderboardTable table = LeaderboardTable::Load(folder);
+    for (int i = 0; i < 6; ++i)
+        table.AddFriendScore(100 + i, "Friend " + std::to_string(i), "f" + std::to_string(i));
+    table.AddOwnScore(50, "Me", "me");
+    table.AddOwnScore(20, "Me", "me");
+    table.AddFriendScore(70, "<b>Very long name with markup</b>", "long");
+
+    std::vector<LeaderboardRow> rows = LeaderboardRows::Top(table, 4);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].rank, 1);
+    EXPECT_EQ(rows[0].score, 105);
+    EXPECT_EQ(rows[2].rank, 3);
+    EXPECT_EQ(rows[3].rank, 8) << "the player's best replaces the last top row";
+    EXPECT_TRUE(rows[3].own);
+    EXPECT_EQ(rows[3].score, 50);
+
+    rows = LeaderboardRows::Top(table, 10);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[6].name, "<b>Very long name w\xE2\x80\xA6") << "names are cut for the screen";
+    EXPECT_TRUE(rows[7].own);
+    EXPECT_TRUE(rows[8].own);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChallengerNameTest, ALabelGetsAShortPrintableName) {
+    const struct {
+        std::string name, shown;
+    } cases[] = {
+        {"Ann", "Ann"},
+        {"  Ann\t", "Ann"},
+        {"A\x07n\x1Bn\x7F", "Ann"},
+        {"\xE2\x80\xAE"
+         "nnA",
+         "nnA"},  // a right-to-left override
+        {"Ann\xC3\x28", "Ann\xEF\xBF\xBD("},
+        {"12345678901234567890", "12345678901234567890"},
+        {"123456789012345678901", "1234567890123456789\xE2\x80\xA6"},
+        {"J\xC3\xBCrgen \xF0\x9F\x98\x80", "J\xC3\xBCrgen \xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ChallengerName::ForDisplay(c.name), c.shown) << c.name;
+}
+
+TEST(ChallengerNameTest, AReceivedNameWithControlsOrBrokenBytesIsRefused) {
+    for (const char* bad : {"A\nB", "A\x01", "\xC2\x85", "\xFF", "\xC3"})
+        EXPECT_TRUE(ChallengerName::Problem(bad)) << bad;
+    for (const char* good : {"", "Ann", "<script>", "J\xC3\xBCrgen", "\xE2\x80\xAE"})
+        EXPECT_FALSE(ChallengerName::Problem(good)) << good;
 }
 
 }  // namespace

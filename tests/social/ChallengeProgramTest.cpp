@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "social/Base64Url.h"
@@ -32,13 +33,7 @@ std::string Text(const JsonValue& v) {
 
 class ChallengeProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("holdline-link-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "script.txt") << SCRIPT;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { std::ofstream(dir / "script.txt") << SCRIPT; }
 
     static int Run(const std::string& command) {
         const int raw = std::system((command + " > /dev/null 2>&1").c_str());
@@ -98,7 +93,8 @@ class ChallengeProgramTest : public ::testing::Test {
     static constexpr int FRAMES = 400;
     // Press the character where a new run puts it and hold still until the line bends away.
     static constexpr const char* SCRIPT = "5 down 270 732\n";
-    std::filesystem::path dir;
+    TempFolder folder{"holdline-link"};
+    const std::filesystem::path& dir = folder.path();
 };
 
 TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsOwnAtHome) {
@@ -114,8 +110,23 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
     ASSERT_GE(tiles, 2u);
     EXPECT_FALSE(first["challenge"]["received"].AsBool().value_or(true));
 
-    // A friend's fresh folder, another seed: the tiles come from the record.
+    // A friend's fresh folder, another seed: the tiles come from the record. The new-challenge note opens
+    // first; the friend closes it with its start button before pressing the character.
+    const JsonValue peek = Play("friend-peek", "--seed 99 --link " + Quoted(link), 2);
+    std::string start;
+    for (const JsonValue& button : peek["buttons"].Items())
+        if (button["name"].Text() == "StartChallenge") {
+            const std::vector<JsonValue>& r = button["rect"].Items();
+            start =
+                std::to_string(
+                    static_cast<int>(r[0].AsFloat().value_or(0) + r[2].AsFloat().value_or(0) / 2)) +
+                " " +
+                std::to_string(static_cast<int>(r[1].AsFloat().value_or(0) + r[3].AsFloat().value_or(0) / 2));
+        }
+    ASSERT_FALSE(start.empty()) << "no start button on the new-challenge note";
+    std::ofstream(dir / "script.txt") << "3 down " << start << "\n4 up " << start << "\n" << SCRIPT;
     const JsonValue replay = Play("friend", "--seed 99 --link " + Quoted(link));
+    std::ofstream(dir / "script.txt") << SCRIPT;
     const JsonValue& challenge = replay["challenge"];
     EXPECT_EQ(challenge["received"].AsBool(), true);
     EXPECT_EQ(challenge["replaying"].AsBool(), true);

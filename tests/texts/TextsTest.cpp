@@ -145,7 +145,8 @@ TEST_F(TextsTest, PropertiesAreFoundByName) {
     EXPECT_EQ(Texts::FindProperty("ChallengeFrinedsDialogSMInfo"), &Texts::ChallengeFrinedsDialogSMInfo);
 }
 
-TEST(TextProperties, ThereAre242WithUniqueNamesAndKnownKeys) {
+// The table's 242 properties and the game's own five (sending a challenge, the leaderboard screen).
+TEST(TextProperties, ThereAre247WithUniqueNamesAndKnownKeys) {
     std::set<std::string> names;
     std::set<std::string> keys(TEXT_KEYS.begin(), TEXT_KEYS.end());
     int count = 0;
@@ -155,10 +156,10 @@ TEST(TextProperties, ThereAre242WithUniqueNamesAndKnownKeys) {
     EXPECT_EQ(keys.count(key), 1u) << key;
     HOLDLINE_TEXT_PROPERTIES(HOLDLINE_COUNT_PROPERTY)
 #undef HOLDLINE_COUNT_PROPERTY
-    EXPECT_EQ(count, 242);
-    EXPECT_EQ(names.size(), 242u);
-    EXPECT_EQ(keys.size(), 253u);
-    EXPECT_EQ(TEXT_KEYS.size(), 254u);
+    EXPECT_EQ(count, 247);
+    EXPECT_EQ(names.size(), 247u);
+    EXPECT_EQ(keys.size(), 258u);
+    EXPECT_EQ(TEXT_KEYS.size(), 259u);
 }
 
 TEST(DeviceLanguageTest, LocaleNamesMapToEnglishLanguageNames) {
