@@ -5,13 +5,20 @@
 
 #include "core/Controller.h"
 #include "core/GameManager.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/UiLayout.h"
+#include "engine/UiSystem.h"
 #include "player/PlayerController.h"
 #include "track/GameTiles.h"
 #include "track/TileLibrary.h"
 #include "track/TileProp.h"
+#include "ui/DialogController.h"
+#include "ui/UIController.h"
 
 namespace {
 // The wobble stays well inside the narrowest line (1.3 units wide) and changes course now and then.
@@ -35,7 +42,51 @@ std::optional<float> Autopilot::LineCentreAt(const Controller& gc, const TileLib
     return std::nullopt;
 }
 
+std::optional<Vector2> Autopilot::PressableButton(const char* name) {
+    Scene* scene = Scene::Active();
+    if (!scene) return std::nullopt;
+    UiSystem& system = scene->GetSystem<UiSystem>();
+    std::vector<const Canvas*> canvases;
+    UiLayout::Canvases(*scene, canvases);
+    std::optional<Vector2> found;
+    for (const Canvas* canvas : canvases)
+        UiLayout::Walk(*canvas, [&](const GameObject& o, const UiNode& node) {
+            if (found || o.name != name) return;
+            const auto* button = o.GetComponent<Button>();
+            if (!button || !button->interactable || !button->isActiveAndEnabled()) return;
+            for (const GameObject* up = &o; up; up = up->parent())
+                if (const auto* dialog = up->GetComponent<DialogController>(); dialog && !dialog->IsVisible())
+                    return;
+            const Rect r = node.ScreenBounds();
+            const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+            // A press there must reach this button, not something drawn over it.
+            for (const GameObject* hit = system.Raycast(centre); hit; hit = hit->parent())
+                if (const auto* b = hit->GetComponent<Button>()) {
+                    if (b == button) found = centre;
+                    return;
+                }
+        });
+    return found;
+}
+
+bool Autopilot::PressOneOf(std::initializer_list<const char*> names, int& counter) {
+    for (const char* name : names)
+        if (std::optional<Vector2> centre = PressableButton(name)) {
+            Input::PointerDown(*centre);
+            pendingRelease_ = centre;
+            ++counter;
+            return true;
+        }
+    return false;
+}
+
 void Autopilot::Feed() {
+    if (pendingRelease_) {
+        // The second half of a tap on a button.
+        Input::PointerUp(*pendingRelease_);
+        pendingRelease_.reset();
+        return;
+    }
     Controller* gc = Controller::c;
     if (!gc || !gc->playerController) return;
     bestDistance_ = std::max(bestDistance_, gc->GetDistance());
@@ -46,6 +97,17 @@ void Autopilot::Feed() {
                 wasDead_ = false;
                 haveStripY_ = false;
             }
+            // A dialog over the run (a note to confirm): its button, or the back key, as a player would.
+            if (gc->IsDialogVisible) {
+                int ignored = 0;
+                if (++blockedFrames_ % FRAMES_BETWEEN_PRESSES == 0 &&
+                    !PressOneOf({"StartChallenge"}, ignored)) {
+                    Input::KeyDown(KeyCode::Escape);
+                    Input::KeyUp(KeyCode::Escape);
+                }
+                return;
+            }
+            blockedFrames_ = 0;
             Steer(*gc);
             break;
         case UpdateState::PlayerIsDead:
@@ -99,15 +161,36 @@ void Autopilot::AfterCrash(Controller& gc) {
         continueAffordable_ = gc.gm && gc.gm->GetCurrentGems() >= gc.GetGemsForContinue();
     }
     ++deadFrames_;
-    if (continueAffordable_ && deadFrames_ == CONTINUE_AFTER_FRAMES) {
-        if (gc.gm->SpendGems(gc.GetGemsForContinue())) {
-            gc.Reborn();
-            ++continues_;
-        } else {
-            continueAffordable_ = false;
+    if (UIController::uic) {
+        // The dialogs decide: continue with gems where offered, otherwise play again.
+        if (deadFrames_ < CONTINUE_AFTER_FRAMES) return;
+        if ((deadFrames_ - CONTINUE_AFTER_FRAMES) % FRAMES_BETWEEN_PRESSES != 0) return;
+        if (PressOneOf({"ContinueWithGemsAndVideo", "ContinueWithGems"}, continues_)) return;
+        if (PressOneOf({"PlayAgain", "ChallengePlayAgain", "ChallengeFailedNewGame", "ChallengeWonNewGame"},
+                       runs_))
+            return;
+        if (deadFrames_ < DIALOG_FALLBACK_FRAMES) {
+            // Some other dialog on top (a new level, a mission set): the back key closes it, once the
+            // continue offer has had its time (the back key would give it up).
+            if (deadFrames_ >= BACK_KEY_AFTER_FRAMES) {
+                Input::KeyDown(KeyCode::Escape);
+                Input::KeyUp(KeyCode::Escape);
+            }
+            return;
         }
     }
-    if (!continueAffordable_ && deadFrames_ >= NEXT_RUN_AFTER_FRAMES && gc.gm) {
+    // Without the dialogs (or when none answered): the run controller's own continue, or the next run.
+    if (continueAffordable_ && deadFrames_ >= CONTINUE_AFTER_FRAMES) {
+        continueAffordable_ = false;
+        if (gc.gm && gc.gm->SpendGems(gc.GetGemsForContinue())) {
+            gc.Reborn();
+            ++continues_;
+            return;
+        }
+        deadFrames_ = 0;
+    }
+    if (deadFrames_ >= NEXT_RUN_AFTER_FRAMES && gc.gm) {
+        deadFrames_ = 0;
         gc.gm->PlayAgain();
         ++runs_;
     }
