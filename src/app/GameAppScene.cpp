@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "app/CollectiblesReport.h"
 #include "app/AutopilotSetup.h"
+#include "app/CollectiblesReport.h"
+#include "app/DialogPreview.h"
 #include "app/GameScene.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
@@ -14,6 +15,9 @@
 #include "core/SavePoints.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "hazards/HazardSetup.h"
 #include "player/ColorPerPixelDetection.h"
 #include "player/PlayerTemplate.h"
 #include "storage/GameStats.h"
@@ -30,6 +34,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     if (!content) Debug::LogError("The track content is missing; the run has no tiles");
     auto library = std::make_shared<TileLibrary>(content ? std::move(*content) : TileContent{});
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
+    HazardSetup::Attach(*library);
     PlayerTemplate::Register(scene);
     SavePoints::Install();
     InstallSocialServices(context.options);
@@ -52,5 +57,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.SetJson("daily", CollectiblesReport::DailyJson(controller->GetCharsController()));
     });
     context.report.AddProvider(UiReport::Add);
+    if (!context.options.dialog.empty())
+        scene.CreateObject("DialogPreview")->AddComponent<DialogPreview>()->dialog = context.options.dialog;
     AddSocialReport(context.report);
 }

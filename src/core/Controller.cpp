@@ -61,7 +61,10 @@ void Controller::Awake() {
     Leaderboard::Login();
 }
 
-void Controller::OnDestroy() { c.Clear(this); }
+void Controller::OnDestroy() {
+    SavePendingDailyChallenge();
+    c.Clear(this);
+}
 
 void Controller::CreateMissionController() {
     missionController = std::make_unique<MissionController>();
