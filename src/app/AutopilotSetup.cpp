@@ -13,6 +13,7 @@ void AutopilotSetup::Install(AppContext& context, const std::shared_ptr<const Ti
         r.SetJson("autopilot", "{\"runs\":" + std::to_string(pilot->runs()) +
                                    ",\"deaths\":" + std::to_string(pilot->deaths()) +
                                    ",\"continues\":" + std::to_string(pilot->continues()) +
+                                   ",\"waits\":" + std::to_string(pilot->waits()) +
                                    ",\"bestDistance\":" + TrackReport::Number(pilot->bestDistance()) + "}");
     });
 }

@@ -8,11 +8,14 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/UiLayout.h"
 #include "engine/UiSystem.h"
+#include "hazards/HazardProbe.h"
+#include "hazards/LineSampler.h"
 #include "player/PlayerController.h"
 #include "track/GameTiles.h"
 #include "track/TileLibrary.h"
@@ -28,6 +31,31 @@ constexpr float WOBBLE_STEP = 0.01f;
 
 Autopilot::Autopilot(std::shared_ptr<const TileLibrary> library, std::uint64_t seed)
     : library_(std::move(library)), random_(seed) {}
+
+Autopilot::~Autopilot() = default;
+
+bool Autopilot::LineClear(const Controller& gc, float fromY, float toY) {
+    if (!gc.gameTiles) return true;
+    for (const TileProp* tile : gc.gameTiles->tiles()) {
+        const float base = tile->transform().position().y;
+        if (base + tile->TileHeight < fromY || base > toY) continue;
+        const TileLayout* layout =
+            library_->content().Find(tile->isAdaptor ? tile->adaptorTag : tile->gameObject()->tag);
+        if (!layout) continue;
+        std::unique_ptr<HazardProbe>& probe = probes_[tile->gameObject()];
+        if (!probe) probe = std::make_unique<HazardProbe>(*tile->gameObject());
+        if (probe->Empty()) continue;
+        // The character is a disc: its centre and both sides along the line's centre, every 1/24 unit.
+        const float x0 = tile->transform().position().x;
+        const float radius = gc.playerController ? gc.playerController->playerRadius : 0.4f;
+        for (float y = std::max(fromY, base); y <= std::min(toY, base + tile->TileHeight); y += 1.0f / 24) {
+            const float cx = x0 + layout->At(y - base).x;
+            for (float dx : {0.0f, -SIDE * radius, SIDE * radius})
+                if (probe->IsHarmful({cx + dx, y, 0})) return false;
+        }
+    }
+    return true;
+}
 
 std::optional<float> Autopilot::LineCentreAt(const Controller& gc, const TileLibrary& library, float y) {
     if (!gc.gameTiles) return std::nullopt;
@@ -137,6 +165,11 @@ void Autopilot::Steer(Controller& gc) {
         lastStripY_ = stripY;
         haveStripY_ = true;
     }
+    if (fall > 0) fall_ = fall;
+    // Hazards: wait (finger lifted, the track stands) while one blocks the line just ahead; go on when it
+    // is clear, and also when one is about to reach the character where it stands.
+    const bool hereClear = LineClear(gc, at.y - HERE, at.y + HERE);
+    const bool aheadClear = hereClear && LineClear(gc, at.y - HERE, at.y + AHEAD + fall_ * LOOK_FRAMES);
     if (std::abs(wobble_ - wobbleTarget_) < WOBBLE_STEP)
         wobbleTarget_ = std::uniform_real_distribution<float>(-WOBBLE, WOBBLE)(random_);
     wobble_ += std::clamp(wobbleTarget_ - wobble_, -WOBBLE_STEP, WOBBLE_STEP);
@@ -146,9 +179,19 @@ void Autopilot::Steer(Controller& gc) {
     const Vector3 press = cam->WorldToScreenPoint(at);
     if (!player.isMoving()) {
         // A press on the character starts (or resumes) the run; the next frames steer.
-        Input::PointerDown({press.x, press.y});
+        if (aheadClear || !hereClear || waitedFrames_ >= MAX_WAIT_FRAMES) {
+            Input::PointerDown({press.x, press.y});
+        } else {
+            ++waitedFrames_;
+        }
         return;
     }
+    if (!aheadClear && hereClear && waitedFrames_ < MAX_WAIT_FRAMES) {
+        if (waitedFrames_++ == 0) ++waits_;
+        Input::PointerUp();
+        return;
+    }
+    if (aheadClear) waitedFrames_ = 0;
     Input::PointerMove({screen.x, screen.y});
 }
 
@@ -158,6 +201,17 @@ void Autopilot::AfterCrash(Controller& gc) {
         deadFrames_ = 0;
         ++deaths_;
         Input::PointerUp();
+        const Vector3 at = gc.playerController->transform().position();
+        const std::optional<float> centre = LineCentreAt(gc, *library_, at.y);
+        std::string tag = "?";
+        for (const TileProp* tile : gc.gameTiles ? gc.gameTiles->tiles() : std::vector<TileProp*>{})
+            if (at.y >= tile->transform().position().y &&
+                at.y < tile->transform().position().y + tile->TileHeight)
+                tag = tile->isAdaptor ? tile->adaptorTag : tile->gameObject()->tag;
+        Debug::Log(
+            "autopilot: crash at distance " + std::to_string(gc.GetDistance()) + " in " + tag + ", x " +
+            std::to_string(at.x) + ", line centre " + (centre ? std::to_string(*centre) : "none") +
+            (LineClear(gc, at.y - HERE, at.y + HERE) ? ", no hazard on the line here" : ", hazard here"));
         continueAffordable_ = gc.gm && gc.gm->GetCurrentGems() >= gc.GetGemsForContinue();
     }
     ++deadFrames_;

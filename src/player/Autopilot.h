@@ -1,10 +1,13 @@
 #pragma once
 // Plays the game as a careful player would, for soaks, benchmarks and tests: presses the character, steers
-// it along the middle of the line (read from the tile layouts), continues when the gems pay for it and
+// it along the middle of the line (read from the tile layouts), lifts the finger while a hazard blocks the
+// line just ahead (the same look at the hazards' solid texels the passability check makes), continues when
+// the gems pay for it and
 // otherwise starts the next run, pressing the dialogs' buttons where a finger would. Feed() goes before
 // every frame, as a finger's events would; the same seed and game give the same play.
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -12,6 +15,8 @@
 #include "engine/Math.h"
 
 class Controller;
+class GameObject;
+class HazardProbe;
 class TileLibrary;
 
 class Autopilot {
@@ -26,8 +31,20 @@ class Autopilot {
     static constexpr int FRAMES_BETWEEN_PRESSES = 30;
     static constexpr int DIALOG_FALLBACK_FRAMES = 900;
     static constexpr int BACK_KEY_AFTER_FRAMES = 300;
+    // The stretch of line looked at for hazards: around the character, and ahead of it by a fixed length
+    // plus the track's travel in LOOK_FRAMES frames at the current speed.
+    static constexpr float HERE = 0.5f;
+    static constexpr float AHEAD = 0.9f;
+    static constexpr int LOOK_FRAMES = 14;
+    // The points across the character looked at, as a fraction of its radius each side of its centre, and
+    // the longest wait: a hazard that stays (a fixed obstacle grazing the line) is passed after it.
+    static constexpr float SIDE = 0.5f;
+    static constexpr int MAX_WAIT_FRAMES = 120;
 
     Autopilot(std::shared_ptr<const TileLibrary> library, std::uint64_t seed);
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
 
     // Feeds the engine's input for the coming frame.
     void Feed();
@@ -39,6 +56,7 @@ class Autopilot {
     int runs() const { return runs_; }
     int deaths() const { return deaths_; }
     int continues() const { return continues_; }
+    int waits() const { return waits_; }  // times the finger was lifted for a hazard
     float bestDistance() const { return bestDistance_; }
 
     // The centre of the pressable button of that object name, in screen pixels; none when no press
@@ -48,6 +66,8 @@ class Autopilot {
   private:
     void Steer(Controller& gc);
     void AfterCrash(Controller& gc);
+    // True when no hazard's solid texel covers the line's centre between world heights fromY and toY now.
+    bool LineClear(const Controller& gc, float fromY, float toY);
     // Presses the first pressable of the named buttons (down now, up in the next frame); false when none.
     bool PressOneOf(std::initializer_list<const char*> names, int& counter);
 
@@ -63,6 +83,10 @@ class Autopilot {
     int menuFrames_ = 0;
     int blockedFrames_ = 0;  // running, but a dialog keeps the character from moving
     std::optional<Vector2> pendingRelease_;
+    std::map<const GameObject*, std::unique_ptr<HazardProbe>> probes_;  // per tile object; tiles are pooled
+    float fall_ = 0;  // how far the track moved in the last frame
+    int waits_ = 0;
+    int waitedFrames_ = 0;
     int runs_ = 1, deaths_ = 0, continues_ = 0;  // the game starts the first run itself
     float bestDistance_ = 0;
 };
