@@ -1,5 +1,6 @@
 #include "app/GameAppScene.h"
 
+#include <future>
 #include <memory>
 
 #include "app/AutopilotSetup.h"
@@ -26,6 +27,9 @@
 #include "track/TileLibrary.h"
 
 void BuildGameAppScene(Scene& scene, AppContext& context) {
+    // The sounds depend on nothing else: they are made on their own threads while the rest is built.
+    GameSceneOptions options;
+    options.sounds = std::async(std::launch::async, [] { return GameSounds::Synthesise(); }).share();
     // The texts follow the platform's preferred language (or --lang), not the process locale.
     if (!Application::systemLocale().empty())
         Texts::SetDeviceLanguage(DeviceLanguage::EnglishNameOfLocale(Application::systemLocale()));
@@ -38,7 +42,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     PlayerTemplate::Register(scene);
     SavePoints::Install();
     InstallSocialServices(context.options);
-    GameSceneObjects objects = GameScene::Build(scene, library);
+    GameSceneObjects objects = GameScene::Build(scene, library, options);
     if (context.options.autopilot) AutopilotSetup::Install(context, library);
     Controller* controller = objects.controller;
     CollectibleUIController* powerUps = objects.powerUps;

@@ -201,19 +201,23 @@ std::shared_ptr<Sprite> Rocket() {
 }
 
 std::shared_ptr<Sprite> ClawPicture(float length) {
-    // An arm from the wrist at the origin towards +x, ending in three hooked claws.
-    Pad p(0, -0.45f, length + 0.2f, 0.9f, "Claw");
-    const Color arm{0.25f, 0.22f, 0.3f}, nail{0.92f, 0.9f, 0.85f};
-    Raster::FillRoundedRect(*p.tex, {p.P(0, -0.13f).x, p.P(0, -0.13f).y, p.L(length - 0.25f), p.L(0.26f)},
-                            p.L(0.1f), arm);
-    const float x = length - 0.3f;
-    p.Disc(x, 0, 0.2f, arm);
+    // A knuckled arm from the wrist at the origin towards +x, ending in a hand with three hooked white nails.
+    Pad p(0, -0.5f, length + 0.25f, 1.0f, "Claw");
+    const Color rim{0.95f, 0.45f, 0.5f}, arm{0.42f, 0.1f, 0.22f}, knuckle{0.6f, 0.18f, 0.32f},
+        nail{0.97f, 0.95f, 0.9f};
+    const float hand = std::max(0.3f, length - 0.35f);
+    p.Line({{0.1f, 0}, {hand, 0}}, 0.36f, rim);
+    p.Line({{0.1f, 0}, {hand, 0}}, 0.28f, arm);
+    for (float x = 0.5f; x < hand - 0.2f; x += 0.55f) p.Disc(x, 0, 0.1f, knuckle);
+    p.Disc(hand, 0, 0.27f, rim);
+    p.Disc(hand, 0, 0.22f, arm);
     for (int i = -1; i <= 1; ++i) {
-        const float y = i * 0.22f;
-        p.Poly({{x, y + 0.07f},
-                {x + 0.45f, y + 0.02f + 0.06f * i},
-                {x + 0.5f, y - 0.04f + 0.08f * i},
-                {x, y - 0.07f}},
+        const float y = i * 0.2f;
+        p.Poly({{hand + 0.05f, y + 0.08f},
+                {hand + 0.42f, y + 0.06f + 0.08f * i},
+                {hand + 0.58f, y - 0.06f + 0.12f * i},
+                {hand + 0.38f, y - 0.02f + 0.06f * i},
+                {hand + 0.05f, y - 0.07f}},
                nail);
     }
     return p.Make();

@@ -29,10 +29,9 @@ bool TrapezoidTrigger::IsPointInTrigger(Vector3 p) const {
 
 void TrapezoidTrigger::InvokeTrigger() {
     isNotTriggered = false;
-    // Copied: a listener may change the list.
-    const std::vector<std::function<void()>> listeners = triggerEvent;
-    for (const auto& listener : listeners)
-        if (listener) listener();
+    // By index, without a copy (no allocation in a frame): a listener may add to the list.
+    for (size_t i = 0; i < triggerEvent.size(); ++i)
+        if (std::function<void()> listener = triggerEvent[i]) listener();
 }
 
 void TrapezoidTrigger::Awake() {

@@ -1,6 +1,6 @@
-// Every hazard tile must be passable by a careful player at the run's top speed, with and without haste,
-// whatever phase its movers are in when the player arrives: the search below looks for a way up the line
-// that waits (finger lifted) or moves at full speed and never lies under a solid texel of a hazard.
+// Every hazard tile must be passable by a careful player at the run's top speed, with and without haste (and
+// slowly), whatever phase its movers are in when the player arrives: the search below looks for a way up the
+// line that waits (finger lifted) or moves at full speed and never lies under a solid texel of a hazard.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "hazards/EyeOctopusAI.h"
+#include "hazards/HazardProbe.h"
 #include "hazards/HazardTiles.h"
 #include "hazards/IdleController.h"
 #include "hazards/Kamikaze.h"
@@ -27,6 +28,7 @@ constexpr float DT = 1.0f / 60;
 constexpr float CELL = 1.0f / 24;      // the line is sampled every 1/24 unit
 constexpr float TOP_SPEED = 2 * 2.5f;  // speed 2 at the highest speed factor
 constexpr float HASTE = 1.5f;
+constexpr float SLOW_SPEED = 2.5f;     // below the start of a run (2.8): a slow run under the snail
 constexpr int ENTRY_STRIDE = 3;        // every 1/20 s of phase
 constexpr float CROSSING_BUDGET = 12;  // seconds a careful player may spend on one tile
 
@@ -136,7 +138,7 @@ TileFutures Futures(const TileHazards& t, std::uint64_t seed, int steps) {
 
 }  // namespace
 
-TEST(PassabilityTest, EveryHazardTileHasASafePassageAtTopSpeedWithAndWithoutHaste) {
+TEST(PassabilityTest, EveryHazardTileHasASafePassageAtTopSpeedWithAndWithoutHasteAndWhenSlow) {
     const HazardContent& content = *HazardTiles::Get().hazards;
     ASSERT_FALSE(content.tiles.empty());
     std::ostringstream failures;
@@ -154,7 +156,7 @@ TEST(PassabilityTest, EveryHazardTileHasASafePassageAtTopSpeedWithAndWithoutHast
             for (int s = 0; s < f.base.steps() && !touches; ++s)
                 for (int c = 0; c < f.base.cells() && !touches; ++c) touches = f.base.Get(s, c);
             if (!touches) failures << t.tile << ": no hazard ever reaches the line\n";
-            for (float speed : {TOP_SPEED, TOP_SPEED * HASTE}) {
+            for (float speed : {SLOW_SPEED, TOP_SPEED, TOP_SPEED * HASTE}) {
                 PassageQuery q;
                 q.base = &f.base;
                 q.rockets = f.rockets;
@@ -171,6 +173,35 @@ TEST(PassabilityTest, EveryHazardTileHasASafePassageAtTopSpeedWithAndWithoutHast
                              << failed << " of " << (window + ENTRY_STRIDE - 1) / ENTRY_STRIDE
                              << " phases (first at " << first * DT << " s)\n";
             }
+        }
+    }
+    EXPECT_EQ(failures.str(), "");
+}
+
+// The search looks at one tile at a time, so no hazard may reach into the tiles below or above its own.
+TEST(PassabilityTest, NoHazardReachesBeyondItsOwnTile) {
+    std::ostringstream failures;
+    for (const TileHazards& t : HazardTiles::Get().hazards->tiles) {
+        for (const Vector3& aim : AIMS) {
+            TileRun run(t.tile, 1, aim);
+            for (TrapezoidTrigger* trigger : run.tile().GetComponentsInChildren<TrapezoidTrigger>(true))
+                trigger->InvokeTrigger();
+            const HazardProbe probe(run.tile());
+            const float height = run.sampler().layout->Height();
+            float low = 1e9f, high = -1e9f;
+            for (int s = 0; s < static_cast<int>(PhaseWindow(t) / DT) + 180; ++s) {
+                run.scene().Step(DT);
+                for (const HazardProbe::Part& part : probe.parts()) {
+                    const HazardProbe::Box b = HazardProbe::Bounds(part);
+                    // Off-screen to the side (a spent fireball, a rocket past the edge) harms no tile.
+                    if (b.maxX < -4.8f || b.minX > 4.8f) continue;
+                    low = std::min(low, b.minY);
+                    high = std::max(high, b.maxY);
+                }
+            }
+            if (low < 0 || high > height)
+                failures << t.tile << ": hazards reach from y " << low << " to " << high << " on a tile of "
+                         << height << "\n";
         }
     }
     EXPECT_EQ(failures.str(), "");

@@ -93,4 +93,15 @@ TEST_F(TriggerTest, TheRotatorTurnsBySpeedTimesSmoothedTimeAndStaysWithinAFullTu
     EXPECT_NEAR(r->angles.z, before - 35.0f / 30, 1e-3f);
 }
 
+TEST_F(TriggerTest, AFixedRotationKeepsItsWorldOrientationUnderATurningParent) {
+    auto* r = scene.CreateObject("Rotator")->AddComponent<Rotator>();
+    GameObject* child = scene.CreateObject("Upright", &r->transform());
+    child->transform.localPosition = {1, 0, 0};
+    child->AddComponent<FixedRotation>();
+    Frames(30);
+    EXPECT_GT(r->angles.z, 10);
+    EXPECT_NEAR(Quaternion::Angle(child->transform.rotation(), Quaternion::identity()), 0, 1e-3f);
+    EXPECT_GT(child->transform.position().y, 0.1f) << "it still goes round with its parent";
+}
+
 }  // namespace
