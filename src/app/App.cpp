@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "storage/IOUtils.h"
+#include "texts/Resources.h"
 
 namespace {
 
@@ -64,6 +65,14 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         }
     }
 
+    // Where the texts, word lists and tiles come from: the option, else the search Resources makes.
+    if (!options.contentDir.empty()) Resources::SetFolder(options.contentDir);
+    if (std::error_code error; !std::filesystem::is_directory(Resources::Folder(), error)) {
+        std::cerr << "holdline: no content folder at " << Resources::Folder()
+                  << "; name one with --content-dir DIR or " << Resources::FOLDER_VARIABLE << "\n";
+        return 2;
+    }
+
     SdlPlatform platform;
     SdlConfig config;
     config.headless = options.headless;
@@ -101,6 +110,9 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
     context.report.Set("frames", 0);
     context.report.Set(
         "size", std::vector<double>{static_cast<double>(options.width), static_cast<double>(options.height)});
+    std::error_code ignored;
+    context.report.Set("contentDir",
+                       std::filesystem::absolute(Resources::Folder(), ignored).lexically_normal().string());
     auto scene = std::make_unique<Scene>();
     build(*scene, context);
 

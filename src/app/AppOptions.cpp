@@ -40,6 +40,8 @@ std::string AppUsage() {
            "  --seed N           seed of the shared random generator (0 ... 2^64-1)\n"
            "  --data-dir DIR     folder for the settings and records (default: the per-user preference "
            "folder)\n"
+           "  --content-dir DIR  the game's content folder (default: $HOLDLINE_CONTENT_DIR, else content/\n"
+           "                     beside the program or in ../share/holdline/ from it)\n"
            "  --size WxH         window size in pixels (default 540x960; 64 to 8192 each)\n"
            "  --lang en|de       language of the texts (default: the device's language)\n"
            "  --screenshot PATH  write the last frame as a PNG\n"
@@ -89,6 +91,12 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              if (v.empty()) return std::string("--data-dir needs a folder");
              o.dataDir = v;
+             return std::string();
+         }},
+        {"--content-dir",
+         [&](const std::string& v) {
+             if (v.empty()) return std::string("--content-dir needs a folder");
+             o.contentDir = v;
              return std::string();
          }},
         {"--size",

@@ -14,6 +14,8 @@ struct AppOptions {
     float fixedDt = 0;  // seconds per frame; 0: the measured frame time
     std::optional<std::uint64_t> seed;
     std::string dataDir;  // "": SDL's per-user preference folder
+    std::string
+        contentDir;  // "": HOLDLINE_CONTENT_DIR, else content/ beside the program (Resources::FindFolder)
     int width = 540, height = 960;
     std::string lang;  // "en", "de" or "": the device's language
     std::string screenshot;

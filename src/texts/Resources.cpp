@@ -1,22 +1,55 @@
 #include "texts/Resources.h"
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/Files.h"
 
 namespace {
 
+// Without any content folder found, names resolve against content/ in the working folder, and the app
+// says that the content is missing.
+constexpr const char* LAST_RESORT = "content";
+
 std::string& CurrentFolder() {
-    static std::string folder = HOLDLINE_CONTENT_DIR;
+    static std::string folder = Resources::FindFolder().value_or(LAST_RESORT);
     return folder;
+}
+
+bool IsFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+// The folder of the running program, or none where the system does not say.
+std::optional<std::filesystem::path> ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || program.empty()) return std::nullopt;
+    return program.parent_path();
 }
 
 }  // namespace
 
 void Resources::SetFolder(std::string folder) { CurrentFolder() = std::move(folder); }
 
-void Resources::ResetFolder() { CurrentFolder() = HOLDLINE_CONTENT_DIR; }
+void Resources::ResetFolder() { CurrentFolder() = FindFolder().value_or(LAST_RESORT); }
+
+std::optional<std::string> Resources::FindFolder() {
+    if (const char* named = std::getenv(FOLDER_VARIABLE); named != nullptr && *named != '\0')
+        return std::string(named);
+    if (std::optional<std::filesystem::path> program = ProgramFolder()) {
+        for (const std::filesystem::path& candidate :
+             {*program / "content", *program / ".." / "share" / "holdline" / "content"}) {
+            if (IsFolder(candidate)) return candidate.lexically_normal().string();
+        }
+    }
+#ifdef HOLDLINE_SOURCE_CONTENT_DIR
+    if (IsFolder(HOLDLINE_SOURCE_CONTENT_DIR)) return std::string(HOLDLINE_SOURCE_CONTENT_DIR);
+#endif
+    return std::nullopt;
+}
 
 const std::string& Resources::Folder() { return CurrentFolder(); }
 

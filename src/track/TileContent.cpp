@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "texts/Resources.h"
 #include "track/Adaptor.h"
 
 namespace {
@@ -152,5 +153,5 @@ std::optional<TileContent> TileContent::Load(const std::filesystem::path& file,
 }
 
 std::filesystem::path TileContent::DefaultPath() {
-    return std::filesystem::path(HOLDLINE_CONTENT_DIR) / "tiles.json";
+    return std::filesystem::path(Resources::Folder()) / "tiles.json";
 }

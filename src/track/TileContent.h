@@ -27,5 +27,6 @@ struct TileContent {
     // Reads and parses the file; none when it cannot be read or is not JSON.
     static std::optional<TileContent> Load(const std::filesystem::path& file = DefaultPath(),
                                            std::vector<std::string>* errors = nullptr);
+    // tiles.json in the content folder (Resources::Folder()).
     static std::filesystem::path DefaultPath();
 };

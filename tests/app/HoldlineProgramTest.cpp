@@ -19,9 +19,8 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
-Outcome RunHoldline(const std::string& arguments) {
+Outcome RunCommand(const std::string& command) {
     Outcome o;
-    std::string command = std::string(HOLDLINE_BINARY) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return o;
     char buf[4096];
@@ -29,6 +28,10 @@ Outcome RunHoldline(const std::string& arguments) {
     int raw = pclose(pipe);
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return o;
+}
+
+Outcome RunHoldline(const std::string& arguments) {
+    return RunCommand(std::string(HOLDLINE_BINARY) + " " + arguments + " 2>&1");
 }
 
 class HoldlineProgramTest : public ::testing::Test {
@@ -51,6 +54,9 @@ TEST_F(HoldlineProgramTest, OptionErrorsExitWithTwoAndSayWhy) {
         {"--lang fr", "--lang needs en or de"},
         {"--fixed-dt -1", "--fixed-dt needs seconds"},
         {"--headless --frames 1 --input /nonexistent/script.txt", "cannot read the input script"},
+        {"--headless --frames 1 --content-dir /nonexistent/content",
+         "no content folder at /nonexistent/content"},
+        {"--content-dir=", "--content-dir needs a folder"},
     };
     for (const Case& c : cases) {
         Outcome o = RunHoldline(c.arguments);
@@ -98,6 +104,42 @@ TEST_F(HoldlineProgramTest, HeadlessRunWritesAScreenshotAndAReport) {
     };
     EXPECT_EQ(be32(16), 540);
     EXPECT_EQ(be32(20), 960);
+}
+
+// The program copied elsewhere with the content beside it, as a moved or installed build is, plays with
+// that content; HOLDLINE_CONTENT_DIR and --content-dir name another folder, the option winning.
+TEST_F(HoldlineProgramTest, FindsItsContentBesideItselfOrWhereTheSettingSays) {
+    const std::filesystem::path built = HOLDLINE_BINARY;
+    const std::filesystem::path copy = dir / "moved";
+    std::filesystem::create_directories(copy);
+    std::filesystem::copy_file(built, copy / "holdline");
+    std::filesystem::permissions(copy / "holdline", std::filesystem::perms::owner_all);
+    std::filesystem::copy(built.parent_path() / "content", copy / "content",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(copy / "content", dir / "other", std::filesystem::copy_options::recursive);
+
+    struct Case {
+        std::string prefix, arguments;
+        std::filesystem::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"", "", copy / "content"},
+        {"HOLDLINE_CONTENT_DIR=" + (dir / "other").string() + " ", "", dir / "other"},
+        {"HOLDLINE_CONTENT_DIR=/nonexistent ", " --content-dir " + (dir / "other").string(), dir / "other"},
+    };
+    for (const Case& c : cases) {
+        const std::string command = "env -u HOLDLINE_CONTENT_DIR " + c.prefix + (copy / "holdline").string() +
+                                    " --headless --frames 3 --data-dir " + Path("data") + " --report " +
+                                    Path("report.json") + c.arguments + " 2>&1";
+        const Outcome o = RunCommand(command);
+        ASSERT_EQ(o.status, 0) << command << "\n" << o.output;
+        auto parsed = Json::Parse(Files::ReadAllText(Path("report.json")).value_or(""));
+        ASSERT_TRUE(parsed) << command;
+        EXPECT_EQ(parsed.value["contentDir"].Text(), c.expected.lexically_normal().string()) << command;
+        // The tiles came from there: the strip has its first tile.
+        ASSERT_FALSE(parsed.value["strip"].Items().empty()) << command;
+        EXPECT_EQ(parsed.value["strip"].Items()[0]["tag"].Text(), "TILE_0") << command;
+    }
 }
 
 TEST_F(HoldlineProgramTest, LetterBoxedWindowReportsItsScreen) {
