@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "social/Base64Url.h"
+#include "social/ChallengeLink.h"
 
 namespace {
 
@@ -161,7 +162,19 @@ TEST_F(ChallengeProgramTest, TheInstallRegistersTheHoldlineSchemeForTheInstalled
     const std::string entry = Files::ReadAllText(prefix / "share/applications/holdline.desktop").value_or("");
     EXPECT_NE(entry.find("MimeType=x-scheme-handler/holdline;"), std::string::npos) << entry;
     EXPECT_NE(entry.find("Exec=" + (prefix / "bin/holdline").string() + " %u"), std::string::npos) << entry;
-    EXPECT_TRUE(std::filesystem::exists(prefix / "bin/holdline"));
+    ASSERT_TRUE(std::filesystem::exists(prefix / "bin/holdline"));
+
+    // What the desktop runs for an opened link: the installed program with the link as its argument.
+    const std::string record = R"({"UN":"Ann","UID":"a","GID":"g","TIME":"0","L":7,"S":9,"T":[]})";
+    const std::filesystem::path report = dir / "installed.json";
+    ASSERT_EQ(
+        Run((prefix / "bin/holdline").string() + " --headless --frames 3 --data-dir " + (dir / "i").string() +
+            " --report " + report.string() + " '" + ChallengeLink::Compose(record) + "'"),
+        0);
+    const JsonParseResult parsed = Json::Parse(Files::ReadAllText(report).value_or(""));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed.value["challenge"]["replaying"].AsBool(), true);
+    EXPECT_EQ(parsed.value["challenge"]["friendName"].Text(), "Ann");
 }
 
 }  // namespace
