@@ -4,6 +4,7 @@
 
 #include "analytics/LocalAnalyticsService.h"
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 
 namespace {
 
@@ -58,3 +59,8 @@ void TalvikAnalytics::SetService(std::unique_ptr<AnalyticsService> service) {
 AnalyticsService& TalvikAnalytics::Service() { return *Current(); }
 
 void TalvikAnalytics::ResetService() { Current() = std::make_unique<LocalAnalyticsService>(); }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&TalvikAnalytics::ResetService);
+}  // namespace

@@ -7,14 +7,12 @@
 #include "engine/Scene.h"
 #include "storage/GameStats.h"
 
-AudioController* AudioController::ac = nullptr;
+SingleInstance<AudioController> AudioController::ac{"audio controller"};
 
-AudioController::~AudioController() {
-    if (ac == this) ac = nullptr;
-}
+AudioController::~AudioController() { ac.Clear(this); }
 
 void AudioController::Awake() {
-    ac = this;
+    ac.Set(this);
     effects_ = gameObject()->GetComponent<AudioSource>();
     if (!effects_) effects_ = gameObject()->AddComponent<AudioSource>();
     if (GameObject* tagged = scene().FindWithTag(Tags::MUSIC)) music = tagged->GetComponent<AudioSource>();
@@ -26,9 +24,7 @@ void AudioController::Awake() {
     TurnMusicOn(profile ? profile->IsMusicOn : isMusicOn);
 }
 
-void AudioController::OnDestroy() {
-    if (ac == this) ac = nullptr;
-}
+void AudioController::OnDestroy() { ac.Clear(this); }
 
 GameStats* AudioController::Profile() const {
     if (c) return &c->GetGameStats();

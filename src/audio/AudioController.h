@@ -6,6 +6,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 class AudioSource;
 class Controller;
@@ -13,8 +14,8 @@ class GameStats;
 
 class AudioController : public Component {
   public:
-    // The instance created last that still exists.
-    static AudioController* ac;
+    // The one audio controller: set when it wakes, cleared when it is destroyed (engine/SingleInstance.h).
+    static SingleInstance<AudioController> ac;
 
     static constexpr float PLAY_MUSIC_VOLUME = 0.7f;
     static constexpr float GAME_OVER_MUSIC_VOLUME = 0.3f;

@@ -2,6 +2,7 @@
 
 #include "core/Tags.h"
 #include "engine/Random.h"
+#include "engine/SingleInstance.h"
 
 const std::array<const char*, 4> CollectibleGenerator::collectibles = {Tags::SHIELD, Tags::WINGS, Tags::SNAIL,
                                                                        Tags::SCORE_X2};
@@ -36,3 +37,8 @@ void CollectibleGenerator::ResetChoices() {
     lastChosen = -1;
     lastLastChosen = -1;
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&CollectibleGenerator::ResetChoices);
+}  // namespace

@@ -8,7 +8,7 @@
 #include "engine/Screen.h"
 #include "progression/UpgradesManager.h"
 
-CollectibleUIController* CollectibleUIController::c = nullptr;
+SingleInstance<CollectibleUIController> CollectibleUIController::c{"power-up panel"};
 
 namespace {
 // Without an upgrades manager in the scene the power-ups last as long as at level 0.
@@ -16,7 +16,7 @@ constexpr int BASE = 0;
 }  // namespace
 
 void CollectibleUIController::Awake() {
-    c = this;
+    c.Set(this);
     Vector3 p = transform().localPosition;
     transform().localPosition = {0, 1.5f, p.z};
     initialPoint.x = 1 - ViewHalfWidth();
@@ -25,9 +25,7 @@ void CollectibleUIController::Awake() {
         if (CollectibleProgressController* item = powerUp.item(*this)) item->RemoveItem();
 }
 
-void CollectibleUIController::OnDestroy() {
-    if (c == this) c = nullptr;
-}
+void CollectibleUIController::OnDestroy() { c.Clear(this); }
 
 float CollectibleUIController::ViewHalfWidth() {
     const Camera* camera = Camera::main();

@@ -9,6 +9,7 @@
 #include "collectibles/PowerUps.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/SingleInstance.h"
 
 class CollectibleProgressController;
 class HasteCollectibleProgressController;
@@ -22,8 +23,8 @@ struct ActivePowerUp {
 
 class CollectibleUIController : public Component {
   public:
-    // The panel created last that still exists; nullptr before that and after its destruction.
-    static CollectibleUIController* c;
+    // The one power-up panel: set when it wakes, cleared when it is destroyed (engine/SingleInstance.h).
+    static SingleInstance<CollectibleUIController> c;
 
     // The five items; children of the panel, so that their local positions place them in the column.
     CollectibleProgressController* shield = nullptr;

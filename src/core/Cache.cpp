@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
-Cache* Cache::c = nullptr;
+SingleInstance<Cache> Cache::c{"object pool"};
 
 const std::vector<std::string>& Cache::OwnTags() {
     static const std::vector<std::string> tags = [] {
@@ -19,14 +19,11 @@ const std::vector<std::string>& Cache::OwnTags() {
 }
 
 void Cache::Awake() {
-    if (c && c != this) Debug::LogError("A second object pool replaces the first");
-    c = this;
+    c.Set(this);
     for (const std::string& tag : OwnTags()) AddOriginal(tag);
 }
 
-void Cache::OnDestroy() {
-    if (c == this) c = nullptr;
-}
+void Cache::OnDestroy() { c.Clear(this); }
 
 void Cache::AddOriginal(const std::string& tag) {
     GameObject* original = scene().FindWithTag(tag);

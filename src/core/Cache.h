@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 class GameObject;
 
 class Cache : public Component {
   public:
-    // The pool created last that still exists; nullptr before that and after its destruction.
-    static Cache* c;
+    // The one object pool: set when it wakes, cleared when it is destroyed (engine/SingleInstance.h).
+    static SingleInstance<Cache> c;
 
     // The tags the pool registers itself on creation, each bound to the object carrying that engine tag.
     static const std::vector<std::string>& OwnTags();

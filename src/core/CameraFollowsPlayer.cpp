@@ -7,14 +7,12 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 
-CameraFollowsPlayer* CameraFollowsPlayer::cfp = nullptr;
+SingleInstance<CameraFollowsPlayer> CameraFollowsPlayer::cfp{"camera follower"};
 
-CameraFollowsPlayer::~CameraFollowsPlayer() {
-    if (cfp == this) cfp = nullptr;
-}
+CameraFollowsPlayer::~CameraFollowsPlayer() { cfp.Clear(this); }
 
 void CameraFollowsPlayer::Awake() {
-    cfp = this;
+    cfp.Set(this);
     newPos = transform().position();
     if (bg) newBGPos = bg->position();
     const Camera* camera = gameObject()->GetComponent<Camera>();
@@ -27,9 +25,7 @@ void CameraFollowsPlayer::Awake() {
     moveAreaCoeff = moveArea > 0 ? 1.0f / moveArea : 0.0f;
 }
 
-void CameraFollowsPlayer::OnDestroy() {
-    if (cfp == this) cfp = nullptr;
-}
+void CameraFollowsPlayer::OnDestroy() { cfp.Clear(this); }
 
 void CameraFollowsPlayer::SetBackground(Transform* background) {
     bg = background;

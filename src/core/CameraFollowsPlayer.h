@@ -4,11 +4,12 @@
 // Sits on the camera object; off until the first run starts.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/SingleInstance.h"
 
 class CameraFollowsPlayer : public Component {
   public:
-    // The instance created last that still exists.
-    static CameraFollowsPlayer* cfp;
+    // The one camera follower: set when it wakes, cleared when it is destroyed (engine/SingleInstance.h).
+    static SingleInstance<CameraFollowsPlayer> cfp;
 
     Transform* bg = nullptr;  // the background; set before the component wakes, or through SetBackground
     float bgMoveCoeff = 0.5f;

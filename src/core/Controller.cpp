@@ -31,14 +31,13 @@
 #include "track/Game.h"
 #include "track/GameTiles.h"
 
-Controller* Controller::c = nullptr;
+SingleInstance<Controller> Controller::c{"run controller"};
 
 Controller::Controller() = default;
 Controller::~Controller() = default;
 
 void Controller::Awake() {
-    if (c && c != this) Debug::LogError("A second run controller replaces the first");
-    c = this;
+    c.Set(this);
     charsController = std::make_unique<CharsConroller>();
     nickname = std::make_unique<Nickname>();
     Time::SetTargetFrameRate(60);
@@ -60,9 +59,7 @@ void Controller::Awake() {
     Leaderboard::Login();
 }
 
-void Controller::OnDestroy() {
-    if (c == this) c = nullptr;
-}
+void Controller::OnDestroy() { c.Clear(this); }
 
 void Controller::CreateMissionController() {
     missionController = std::make_unique<MissionController>();

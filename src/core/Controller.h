@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 class AudioController;
 class Cache;
@@ -31,8 +32,8 @@ class SocialCache;
 
 class Controller : public Component, public PlayerMotion {
   public:
-    // The controller created last that still exists; nullptr before that and after its destruction.
-    static Controller* c;
+    // The one run controller: set when it wakes, cleared when it is destroyed (engine/SingleInstance.h).
+    static SingleInstance<Controller> c;
 
     static constexpr float CONTINUE_GAME_SHIELD_AND_WINGS_TIME = 3.0f;
     static constexpr int INITIAL_TILE_COUNT = 7;

@@ -5,21 +5,13 @@
 
 #include "storage/GameStats.h"
 
-namespace {
-
-std::unique_ptr<IngameStats>& Instance() {
-    static std::unique_ptr<IngameStats> instance;
-    return instance;
-}
-
-}  // namespace
+SingleInstance<IngameStats> IngameStats::igs{"run tally"};
 
 IngameStats& IngameStats::GetIGS() {
-    if (!Instance()) Instance() = std::make_unique<IngameStats>();
-    return *Instance();
+    return igs.GetOrCreate([] { return std::make_unique<IngameStats>(); });
 }
 
-void IngameStats::ResetIGS() { Instance().reset(); }
+void IngameStats::ResetIGS() { igs.Reset(); }
 
 void IngameStats::NewGame(std::shared_ptr<Game> game) {
     game_ = std::move(game);

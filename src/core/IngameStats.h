@@ -5,6 +5,8 @@
 // readable after the run until the next one starts.
 #include <memory>
 
+#include "engine/SingleInstance.h"
+
 class Game;
 
 class IngameStats {
@@ -42,6 +44,9 @@ class IngameStats {
     void Save();
 
   private:
+    // The tally's slot, which owns it (engine/SingleInstance.h).
+    static SingleInstance<IngameStats> igs;
+
     std::shared_ptr<Game> game_;
     bool notSaved = true;
 };

@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 
 Application::State& Application::s() {
     static State state;
@@ -40,3 +41,8 @@ std::string Application::systemLanguageCode() {
     }
     return code;
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Application::Reset);
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/SingleInstance.h"
+
 AudioDevice* AudioDevice::current_ = nullptr;
 
 AudioDevice& AudioDevice::Current() {
@@ -37,3 +39,8 @@ float SilentAudioDevice::VolumeOf(VoiceId voice) const {
         if (v.id == voice) return v.volume;
     return 0;
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&AudioDevice::Reset);
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 
 std::vector<Camera*>& Camera::cameras() {
     static std::vector<Camera*> list;
@@ -53,3 +54,8 @@ Rect Camera::ViewRect() const {
     float halfH = orthographicSize, halfW = orthographicSize * aspect();
     return {c.x - halfW, c.y - halfH, 2 * halfW, 2 * halfH};
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Camera::ResetMain);
+}  // namespace

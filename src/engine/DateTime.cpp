@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 
 namespace {
@@ -297,3 +298,8 @@ std::optional<DateTime> DateTime::ParseLocalIso(std::string_view text) {
     if (day > monthDays) return std::nullopt;
     return DateTime(year, month, day, hour, minute, second, DateTimeKind::Local);
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&DateTime::ResetClock);
+}  // namespace

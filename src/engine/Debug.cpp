@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/SingleInstance.h"
+
 namespace {
 struct LogState {
     bool capturing = false;
@@ -42,3 +44,8 @@ void Debug::Reset() {
     State().capturing = false;
     State().lines.clear();
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Debug::Reset);
+}  // namespace

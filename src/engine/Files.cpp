@@ -16,6 +16,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 
 namespace fs = std::filesystem;
 
@@ -236,3 +237,8 @@ bool Files::Delete(const fs::path& path) {
     if (ec) Debug::LogError("Files: cannot delete " + path.string() + ": " + ec.message());
     return !fs::exists(fs::symlink_status(path, ec));
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Files::Reset);
+}  // namespace

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/SingleInstance.h"
+
 Input::State& Input::s() {
     static State state;
     return state;
@@ -55,3 +57,8 @@ KeyCode Input::KeyFromName(const char* name) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (n[0] - '0'));
     return KeyCode::None;
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Input::Reset);
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/SingleInstance.h"
 
 namespace fs = std::filesystem;
 
@@ -268,3 +269,8 @@ std::vector<std::string> PlayerPrefs::Keys() {
     for (const auto& entry : Prefs().entries) keys.push_back(entry.first);
     return keys;
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&PlayerPrefs::Reset);
+}  // namespace

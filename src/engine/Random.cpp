@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/SingleInstance.h"
+
 namespace {
 
 struct State {
@@ -75,3 +77,8 @@ float Random::Range(float min, float max) {
     const float result = static_cast<float>(min + (static_cast<double>(max) - min) * t);
     return std::clamp(result, std::min(min, max), std::max(min, max));
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Random::Reset);
+}  // namespace

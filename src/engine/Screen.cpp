@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/SingleInstance.h"
+
 Screen::State& Screen::s() {
     static State state;
     return state;
@@ -66,3 +68,8 @@ Vector2 Screen::ScreenToWindow(Vector2 screen) {
     return {screen.x + static_cast<float>(st.offsetX),
             static_cast<float>(st.offsetY) + static_cast<float>(st.height) - screen.y};
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Screen::Reset);
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/SingleInstance.h"
+
 std::vector<std::string>& SortingLayers::names() {
     static std::vector<std::string> list{"Default"};
     return list;
@@ -22,3 +24,8 @@ int SortingLayers::ValueOf(std::string_view name) {
 }
 
 void SortingLayers::Reset() { names() = {"Default"}; }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&SortingLayers::Reset);
+}  // namespace

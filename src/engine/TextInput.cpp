@@ -1,5 +1,7 @@
 #include "engine/TextInput.h"
 
+#include "engine/SingleInstance.h"
+
 TextInput::State& TextInput::s() {
     static State state;
     return state;
@@ -35,3 +37,8 @@ std::vector<TextInput::Event> TextInput::TakeEvents() {
     out.swap(s().events);
     return out;
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&TextInput::Reset);
+}  // namespace

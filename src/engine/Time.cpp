@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/SingleInstance.h"
+
 Time::State& Time::s() {
     static State state;
     return state;
@@ -23,3 +25,8 @@ void Time::BeginFrame(float measuredSeconds) {
     t.unscaledTime += dt;
     ++t.frameCount;
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Time::Reset);
+}  // namespace

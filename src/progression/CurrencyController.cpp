@@ -1,6 +1,5 @@
 #include "progression/CurrencyController.h"
 
-#include <cassert>
 #include <memory>
 
 #include "engine/Debug.h"
@@ -8,32 +7,21 @@
 #include "progression/TrackingEngine.h"
 #include "storage/SecurePrefs.h"
 
-CurrencyController* CurrencyController::_cc = nullptr;
-
-namespace {
-std::unique_ptr<CurrencyController>& Owner() {
-    static std::unique_ptr<CurrencyController> owner;
-    return owner;
-}
-}  // namespace
+SingleInstance<CurrencyController> CurrencyController::_cc{"wallet"};
 
 CurrencyController& CurrencyController::cc() {
-    if (!_cc) Owner().reset(new CurrencyController());
-    return *_cc;
+    return _cc.GetOrCreate([] { return std::unique_ptr<CurrencyController>(new CurrencyController()); });
 }
 
-void CurrencyController::ResetInstance() { Owner().reset(); }
+void CurrencyController::ResetInstance() { _cc.Reset(); }
 
 CurrencyController::CurrencyController() {
-    assert(_cc == nullptr);
     Reset();
-    _cc = this;
+    _cc.Set(this);
     Load();
 }
 
-CurrencyController::~CurrencyController() {
-    if (_cc == this) _cc = nullptr;
-}
+CurrencyController::~CurrencyController() { _cc.Clear(this); }
 
 int CurrencyController::Balance(DebitalbeItemType type) const { return currencies.at(type).Balance; }
 

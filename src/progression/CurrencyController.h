@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/SingleInstance.h"
 #include "progression/DebitableItem.h"
 #include "progression/DebitalbeItemType.h"
 
@@ -50,6 +51,7 @@ class CurrencyController {
   private:
     CurrencyController();
 
-    static CurrencyController* _cc;
+    // The wallet's slot, which owns it (engine/SingleInstance.h).
+    static SingleInstance<CurrencyController> _cc;
     std::map<DebitalbeItemType, DebitableItem> currencies;
 };

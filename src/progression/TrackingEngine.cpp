@@ -1,7 +1,6 @@
 #include "progression/TrackingEngine.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/Debug.h"
 #include "engine/Json.h"
@@ -9,33 +8,22 @@
 #include "storage/IOUtils.h"
 #include "texts/Texts.h"
 
-TrackingEngine* TrackingEngine::tracking = nullptr;
-
-namespace {
-std::unique_ptr<TrackingEngine>& Owner() {
-    static std::unique_ptr<TrackingEngine> owner;
-    return owner;
-}
-}  // namespace
+SingleInstance<TrackingEngine> TrackingEngine::tracking{"tracking engine"};
 
 TrackingEngine& TrackingEngine::te() {
-    if (!tracking) Owner().reset(new TrackingEngine());
-    return *tracking;
+    return tracking.GetOrCreate([] { return std::unique_ptr<TrackingEngine>(new TrackingEngine()); });
 }
 
-void TrackingEngine::ResetInstance() { Owner().reset(); }
+void TrackingEngine::ResetInstance() { tracking.Reset(); }
 
 TrackingEngine::TrackingEngine() {
-    assert(tracking == nullptr);
-    tracking = this;
+    tracking.Set(this);
     periodStartedTime = DateTime::UtcNow();
     CreateTrackedItems();
     Load();
 }
 
-TrackingEngine::~TrackingEngine() {
-    if (tracking == this) tracking = nullptr;
-}
+TrackingEngine::~TrackingEngine() { tracking.Clear(this); }
 
 void TrackingEngine::CoinsCollected(int ammount) { UpdateTI(TItems::COINS, ammount); }
 void TrackingEngine::GemCollected(int ammount) { UpdateTI(TItems::GEMS, ammount); }

@@ -10,6 +10,7 @@
 
 #include "collectibles/PowerUps.h"
 #include "engine/DateTime.h"
+#include "engine/SingleInstance.h"
 #include "progression/EnumUtils.h"
 #include "progression/TItems.h"
 #include "progression/TrackItem.h"
@@ -97,6 +98,7 @@ class TrackingEngine {
     TrackingEngine();
     static std::size_t Index(TItems item) { return static_cast<std::size_t>(item); }
 
-    static TrackingEngine* tracking;
+    // The engine's slot, which owns it (engine/SingleInstance.h).
+    static SingleInstance<TrackingEngine> tracking;
     std::array<TrackItem, TITEMS_COUNT> trackedItems{};
 };

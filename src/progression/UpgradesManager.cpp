@@ -5,7 +5,7 @@
 #include "engine/Json.h"
 #include "storage/SecurePrefs.h"
 
-UpgradesManager* UpgradesManager::um = nullptr;
+SingleInstance<UpgradesManager> UpgradesManager::um{"upgrades manager"};
 
 namespace {
 
@@ -28,13 +28,11 @@ void AppendMember(std::string& out, std::string_view key, int level) {
 }  // namespace
 
 void UpgradesManager::Awake() {
-    um = this;
+    um.Set(this);
     Load();
 }
 
-void UpgradesManager::OnDestroy() {
-    if (um == this) um = nullptr;
-}
+void UpgradesManager::OnDestroy() { um.Clear(this); }
 
 void UpgradesManager::SetLevel(PowerUpKind kind, int level) {
     levels[Index(kind)] = ValidLevel(level);

@@ -7,11 +7,12 @@
 
 #include "collectibles/PowerUps.h"
 #include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 class UpgradesManager : public Component {
   public:
-    // The manager created last that still exists; nullptr before that and after its destruction.
-    static UpgradesManager* um;
+    // The one upgrades manager: set when it wakes, cleared when it is destroyed (engine/SingleInstance.h).
+    static SingleInstance<UpgradesManager> um;
 
     static constexpr std::string_view UPGRADES = "UPGRADES";
     static constexpr std::string_view SHIELD = "SH";

@@ -16,31 +16,29 @@
 #include "social/SocialServices.h"
 #include "texts/Texts.h"
 
-SocialGaming* SocialGaming::sg = nullptr;
-ChallengeManager* SocialGaming::cm = nullptr;
+SingleInstance<SocialGaming> SocialGaming::sg{"challenge-sharing component"};
+SingleInstance<ChallengeManager> SocialGaming::cm{"beaten-challenge list"};
 std::optional<std::string> SocialGaming::lastGame;
 
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset([] { SocialGaming::lastGame.reset(); });
+}  // namespace
+
 SocialGaming::SocialGaming() = default;
-SocialGaming::~SocialGaming() {
-    if (sg == this) {
-        sg = nullptr;
-        cm = nullptr;
-    }
-}
+SocialGaming::~SocialGaming() { Forget(); }
 
 void SocialGaming::Awake() {
-    if (sg && sg != this) Debug::LogError("A second challenge-sharing component replaces the first");
-    sg = this;
     ownedCm = std::make_unique<ChallengeManager>();
-    cm = ownedCm.get();
+    if (sg.Set(this)) cm.Set(ownedCm.get());
     SocialServices::invites().WhenInitialized([this] { GetChallengeLinkData(); });
 }
 
-void SocialGaming::OnDestroy() {
-    if (sg == this) {
-        sg = nullptr;
-        cm = nullptr;
-    }
+void SocialGaming::OnDestroy() { Forget(); }
+
+void SocialGaming::Forget() {
+    sg.Clear(this);
+    cm.Clear(ownedCm.get());
 }
 
 std::string SocialGaming::UserId() const { return SocialServices::invites().CurrentUserId(); }

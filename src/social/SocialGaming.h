@@ -7,14 +7,17 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/SingleInstance.h"
 #include "social/ChallengeDecisionMaker.h"
 #include "social/ChallengeManager.h"
 #include "social/SocialCache.h"
 
 class SocialGaming : public Component {
   public:
-    static SocialGaming* sg;
-    static ChallengeManager* cm;  // the beaten list of sg; null without one
+    // The one challenge-sharing component and its beaten-challenge list: set when it wakes, cleared when it
+    // is destroyed (engine/SingleInstance.h).
+    static SingleInstance<SocialGaming> sg;
+    static SingleInstance<ChallengeManager> cm;
     static constexpr int REWARD_COINS = 100;
     static constexpr int REWARD_GEMS = 10;
     // The latest challenge text: received with a link, or that of the player's latest finished run.
@@ -64,6 +67,8 @@ class SocialGaming : public Component {
     void OnDestroy() override;
 
   private:
+    // Empties sg and cm when they are this component and its list.
+    void Forget();
     void Send(bool goodGame, const std::string& channelId);
     void ReceiveChallenge(const std::string& text);
     void PayForSentChallenge(const char* firstEvent, const char* firstParameter, const char* againEvent,

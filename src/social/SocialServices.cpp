@@ -1,5 +1,6 @@
 #include "social/SocialServices.h"
 
+#include "engine/SingleInstance.h"
 #include "social/LocalGamesService.h"
 #include "social/LocalInviteLinkService.h"
 
@@ -38,3 +39,8 @@ void SocialServices::Reset() {
     S().invites.reset();
     S().games.reset();
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&SocialServices::Reset);
+}  // namespace

@@ -9,25 +9,24 @@
 
 namespace {
 
-std::unique_ptr<GameStats>& Instance() {
-    static std::unique_ptr<GameStats> instance;
-    return instance;
-}
-
 bool IsBlankText(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
 }
 
 }  // namespace
 
+SingleInstance<GameStats> GameStats::instance{"player profile"};
+
 GameStats& GameStats::GetGameStats(bool isDemoMode) {
-    if (!Instance()) Instance() = std::make_unique<GameStats>(isDemoMode);
-    return *Instance();
+    return instance.GetOrCreate([isDemoMode] { return std::make_unique<GameStats>(isDemoMode); });
 }
 
-GameStats* GameStats::gs() { return Instance().get(); }
+GameStats* GameStats::gs() { return instance.get(); }
 
-void GameStats::SetGs(std::unique_ptr<GameStats> profile) { Instance() = std::move(profile); }
+void GameStats::SetGs(std::unique_ptr<GameStats> profile) {
+    instance.Reset();
+    if (profile) instance.GetOrCreate([&profile] { return std::move(profile); });
+}
 
 GameStats::GameStats(bool isDemoMode) : demoMode(isDemoMode) { Load(); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/DateTime.h"
+#include "engine/SingleInstance.h"
 
 class GameStats {
   public:
@@ -26,7 +27,8 @@ class GameStats {
     static GameStats& GetGameStats(bool isDemoMode);
     // The profile once created, otherwise nullptr; never creates one.
     static GameStats* gs();
-    // Installs a profile (nullptr drops the current one); tests start each case from a fresh load with it.
+    // Drops the profile (destroying it) and installs `profile` when there is one; the next GetGameStats
+    // without one loads a fresh profile. For tests.
     static void SetGs(std::unique_ptr<GameStats> profile);
 
     explicit GameStats(bool isDemoMode);
@@ -57,6 +59,9 @@ class GameStats {
 
   private:
     void Load();
+
+    // The profile's slot, which owns it (engine/SingleInstance.h).
+    static SingleInstance<GameStats> instance;
 
     DateTime lastFreeVideoTime;
     bool demoMode = false;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 
 #ifndef HOLDLINE_SETTINGS_PASSWORD
 #define HOLDLINE_SETTINGS_PASSWORD ""
@@ -127,3 +128,8 @@ bool StoragePasswords::LoadFile(const std::string& path, std::string& error) {
 }
 
 void StoragePasswords::Reset() { State() = Current{}; }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&StoragePasswords::Reset);
+}  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/Files.h"
+#include "engine/SingleInstance.h"
 
 namespace {
 
@@ -69,3 +70,8 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     // Bounded like every other read: a content file far beyond what ships is damage, not text.
     return Files::ReadAllText(*path);
 }
+
+namespace {
+// Part of ResetGlobals.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Resources::ResetFolder);
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/Json.h"
 #include "engine/Random.h"
+#include "engine/SingleInstance.h"
 #include "texts/DeviceLanguage.h"
 #include "texts/Resources.h"
 
@@ -194,3 +195,11 @@ Texts::Property Texts::FindProperty(std::string_view name) {
     auto it = properties.find(name);
     return it == properties.end() ? nullptr : it->second;
 }
+
+namespace {
+// Part of ResetGlobals: the whole table is forgotten, the device language given by SetDeviceLanguage too.
+[[maybe_unused]] const bool resetWithGlobals = Globals::AtReset([] {
+    Texts::Reset();
+    Texts::SetDeviceLanguage(std::nullopt);
+});
+}  // namespace

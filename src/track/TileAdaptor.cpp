@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "track/TileProp.h"
 
-TileAdaptor* TileAdaptor::ta = nullptr;
+SingleInstance<TileAdaptor> TileAdaptor::ta{"adaptor table"};
 
 namespace {
 using P = PathConnection;
@@ -32,8 +32,7 @@ AdaptorKinds DirectOrThroughCenter(std::optional<Adaptor> direct, Adaptor toCent
 GameObject*& TileAdaptor::Template(Adaptor kind) { return this->*FIELDS[static_cast<size_t>(kind)]; }
 
 void TileAdaptor::Awake() {
-    if (ta && ta != this) Debug::LogError("A second adaptor table replaces the first");
-    ta = this;
+    ta.Set(this);
     for (int i = 0; i < ADAPTOR_COUNT; ++i) {
         GameObject* t = Template(static_cast<Adaptor>(i));
         if (!t) continue;
@@ -49,9 +48,7 @@ void TileAdaptor::Awake() {
     }
 }
 
-void TileAdaptor::OnDestroy() {
-    if (ta == this) ta = nullptr;
-}
+void TileAdaptor::OnDestroy() { ta.Clear(this); }
 
 AdaptorObjects TileAdaptor::GetAdaptor(PathConnection from, PathConnection to) {
     AdaptorKinds kinds = AdaptorsFor(from, to);

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/Component.h"
+#include "engine/SingleInstance.h"
 #include "track/Adaptor.h"
 #include "track/PathConnection.h"
 
@@ -35,8 +36,8 @@ using AdaptorObjects = PieceList<GameObject*>;
 
 class TileAdaptor : public Component {
   public:
-    // The table created last that still exists; nullptr before that and after its destruction.
-    static TileAdaptor* ta;
+    // The one adaptor table: set when it wakes, cleared when it is destroyed (engine/SingleInstance.h).
+    static SingleInstance<TileAdaptor> ta;
 
     // The templates, one per adaptor kind, in the order of the kinds; set by the scene builder.
     GameObject* thinToRight = nullptr;

@@ -12,22 +12,20 @@
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/SingleInstance.h"
 
 namespace {
 
 class TalvikAnalyticsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ResetGlobals();
         auto service = std::make_unique<RecordingAnalyticsService>();
         recorder = service.get();
         TalvikAnalytics::SetService(std::move(service));
-        Debug::Reset();
         Debug::Capture();
     }
-    void TearDown() override {
-        TalvikAnalytics::ResetService();
-        Debug::Reset();
-    }
+    void TearDown() override { ResetGlobals(); }
     RecordingAnalyticsService* recorder = nullptr;
 };
 
@@ -83,9 +81,7 @@ class LocalAnalyticsTest : public ::testing::Test {
         Debug::Capture();
     }
     void TearDown() override {
-        DateTime::ResetClock();
-        Files::Reset();
-        Debug::Reset();
+        ResetGlobals();
         std::filesystem::remove_all(folder);
     }
     std::vector<std::string> Lines(const char* name) {

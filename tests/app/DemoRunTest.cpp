@@ -14,20 +14,14 @@
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 
 namespace {
 
 class DemoRunTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        Time::Reset();
-        Input::Reset();
-        Random::Reset();
-        Screen::Reset();
-        Files::Reset();
-        Application::Reset();
-    }
+    void TearDown() override { ResetGlobals(); }
     TempFolder temp{"holdline-demo-run"};
     const std::filesystem::path& dir = temp.path();
 };

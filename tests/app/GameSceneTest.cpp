@@ -13,6 +13,7 @@
 #include "engine/Json.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "storage/GameStats.h"
 #include "track/GameTiles.h"
@@ -30,21 +31,12 @@ std::shared_ptr<const TileLibrary> Library() {
 // Resets the single instances before the scene below is built and after it is gone.
 struct FreshInstances {
     FreshInstances() {
+        ResetGlobals();
         Debug::Capture();
-        Time::Reset();
         Time::SetFixedStep(1.0f / 60.0f);
-        PlayerPrefs::Reset();
-        GameStats::SetGs(nullptr);
-        IngameStats::ResetIGS();
         TalvikAnalytics::SetService(std::make_unique<RecordingAnalyticsService>());
     }
-    ~FreshInstances() {
-        TalvikAnalytics::ResetService();
-        IngameStats::ResetIGS();
-        GameStats::SetGs(nullptr);
-        Time::Reset();
-        Debug::Reset();
-    }
+    ~FreshInstances() { ResetGlobals(); }
 };
 
 class GameSceneTest : public ::testing::Test {

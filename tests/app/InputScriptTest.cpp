@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 
 namespace {
@@ -32,11 +33,7 @@ class InputRecorder : public Component {
 
 class InputScriptTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        Input::Reset();
-        Time::Reset();
-        Screen::Reset();
-    }
+    void TearDown() override { ResetGlobals(); }
     std::vector<std::string> Run(const InputScript& script, int frames, float windowToPixels = 1) {
         Scene scene;
         auto* rec = scene.CreateObject("recorder")->AddComponent<InputRecorder>();

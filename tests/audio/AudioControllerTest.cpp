@@ -9,6 +9,7 @@
 #include "audio/AudioSetup.h"
 #include "engine/AudioDevice.h"
 #include "engine/AudioSource.h"
+#include "engine/SingleInstance.h"
 #include "track/TrackFixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 class AudioControllerTest : public TrackTest {
   protected:
     AudioControllerTest() { AudioDevice::Set(&device); }
-    ~AudioControllerTest() override { AudioDevice::Reset(); }
+    ~AudioControllerTest() override { ResetGlobals(); }
 
     void Build() {
         audio = AddAudioController(*central);

@@ -114,13 +114,10 @@ TEST(CoinsControllerTest, ARowNeedsMoreThanItsBandsGapSinceTheLastRow) {
 class PowerUpChoiceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        CollectibleGenerator::ResetChoices();
+        ResetGlobals();
         Random::Seed(3);
     }
-    void TearDown() override {
-        CollectibleGenerator::ResetChoices();
-        Random::Reset();
-    }
+    void TearDown() override { ResetGlobals(); }
 };
 
 TEST_F(PowerUpChoiceTest, TheFirstComesPast15AndLaterOnesMoreThan40Apart) {
@@ -192,10 +189,7 @@ class StrategyTest : public TrackTest {
         CollectibleGenerator::ResetChoices();
         DateTime::SetClockForTests(DateTime(2026, 4, 10, 12, 0, 0).Ticks());
     }
-    ~StrategyTest() override {
-        CollectibleGenerator::ResetChoices();
-        DateTime::ResetClock();
-    }
+    ~StrategyTest() override { ResetGlobals(); }
 
     TileProp* Tile(const char* tag) { return track.cache->GetObject(tag)->GetComponent<TileProp>(); }
     static std::optional<std::string> Special(const TileProp* t) {

@@ -15,6 +15,7 @@
 #include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "progression/UpgradesManager.h"
 #include "storage/StoragePasswords.h"
@@ -34,9 +35,7 @@ class PowerUpTest : public ::testing::Test {
     static constexpr float FRAME = 0.25f;
 
     void SetUp() override {
-        PlayerPrefs::Reset();
-        StoragePasswords::Reset();
-        Time::Reset();
+        ResetGlobals();
         Time::SetFixedStep(FRAME);
         GameObject* central = scene.CreateObject("GameController");
         central->tag = Tags::GAME_CONTROLLER;
@@ -46,10 +45,7 @@ class PowerUpTest : public ::testing::Test {
         um = ui->um;
     }
 
-    void TearDown() override {
-        Time::Reset();
-        PlayerPrefs::Reset();
-    }
+    void TearDown() override { ResetGlobals(); }
 
     static float Fill(const CollectibleProgressController* item) { return item->progressBarImg->fillAmount; }
 

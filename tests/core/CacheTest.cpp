@@ -73,9 +73,9 @@ TEST_F(CacheTest, UnknownTagGivesNothing) {
 TEST_F(CacheTest, MissingTemplateIsReportedAtRegistration) {
     Scene scene;
     GameObject* central = scene.CreateObject("GameController");
-    central->AddComponent<Cache>();
+    Cache* second = central->AddComponent<Cache>();
     EXPECT_TRUE(Debug::Contains("no scene object tagged GEM"));
-    EXPECT_FALSE(Cache::c->HasObject("GEM"));
+    EXPECT_FALSE(second->HasObject("GEM"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "FreshGlobals.h"
 #include "core/CameraFollowsPlayer.h"
 #include "core/CameraShaker.h"
 #include "core/GameOverBorderFlash.h"
@@ -23,16 +24,7 @@ const Vector3 BG_REST{0, 8, 5};
 // places by hand. The camera object is built switched off and woken once its background is set.
 class CamerasTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Time::Reset();
-        Time::SetFixedStep(FRAME);
-        Screen::Reset();
-    }
-    void TearDown() override {
-        Time::Reset();
-        Screen::Reset();
-        Camera::ResetMain();
-    }
+    void SetUp() override { Time::SetFixedStep(FRAME); }
 
     void Build() {
         player = &run.AddPlayer(scene);
@@ -53,6 +45,7 @@ class CamerasTest : public ::testing::Test {
     }
     Vector3 CameraAt() const { return cameraObject->transform.position(); }
 
+    FreshGlobals fresh;
     Scene scene;
     IdleController run{scene};
     Transform* player = nullptr;
@@ -76,6 +69,8 @@ TEST_F(CamerasTest, PanFollowsThePlayerTowardsTheEdgesAndMovesTheBackgroundHalfA
         {540, 960, -0.1f, 0.0f},      {540, 960, 0.05f, 0.0f},    {540, 960, 0.55f, 0.5625f},
         {540, 960, -0.55f, -0.5625f},
     };
+    // Each case brings its own scene and run controller: the fixture's steps aside.
+    Controller::c.Clear(run.controller);
     for (const Case& c : cases) {
         Scene local;
         IdleController localRun{local};
@@ -211,13 +206,13 @@ class BorderFlashTest : public ::testing::Test {
     static constexpr float STEP = 0.25f;  // exact in binary, so the flash's clock adds up exactly
 
     void SetUp() override {
-        Time::Reset();
+        ResetGlobals();
         Time::SetFixedStep(STEP);
         GameObject* canvas = scene.CreateObject("Canvas");
         flash = GameOverBorderFlash::Create(scene, &canvas->transform);
         panel = flash->gameOverPanel;
     }
-    void TearDown() override { Time::Reset(); }
+    void TearDown() override { ResetGlobals(); }
 
     float Alpha() const { return flash->img->color.a; }
 

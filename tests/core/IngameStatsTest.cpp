@@ -4,6 +4,7 @@
 
 #include "core/IngameStats.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SingleInstance.h"
 #include "storage/GameStats.h"
 #include "storage/SecurePrefs.h"
 #include "storage/StoragePasswords.h"
@@ -14,17 +15,10 @@ namespace {
 class IngameStatsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PlayerPrefs::Reset();
-        StoragePasswords::Reset();
-        GameStats::SetGs(nullptr);
-        IngameStats::ResetIGS();
+        ResetGlobals();
         igs = &IngameStats::GetIGS();
     }
-    void TearDown() override {
-        IngameStats::ResetIGS();
-        GameStats::SetGs(nullptr);
-        PlayerPrefs::Reset();
-    }
+    void TearDown() override { ResetGlobals(); }
 
     GameStats& Profile() { return GameStats::GetGameStats(false); }
     IngameStats* igs = nullptr;

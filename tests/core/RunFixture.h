@@ -31,6 +31,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 #include "engine/SortingLayers.h"
 #include "engine/Time.h"
 #include "player/PlayerController.h"
@@ -64,20 +65,15 @@ using RecordingCH = RecordingMode<ChallengeGameManager>;
 // The resets, before the scene is built and after it is gone.
 struct FreshWorld {
     FreshWorld() {
-        Debug::Reset();
+        ResetGlobals();
         Debug::Capture();
         folder = std::filesystem::temp_directory_path() /
                  ("holdline-run-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
         Files::SetDataPath(folder);
         PlayerPrefs::Open(folder);
-        StoragePasswords::Reset();
-        Resets();
         Random::Seed(11);
-        Time::Reset();
         Time::SetFixedStep(1.0f / 60.0f);
-        Input::Reset();
-        Screen::Reset();
         Screen::SetAspect(Screen::PORTRAIT_ASPECT);
         Screen::SetWindowSize(540, 960);
         AudioDevice::Set(&audio);
@@ -86,26 +82,8 @@ struct FreshWorld {
         TalvikAnalytics::SetService(std::move(service));
     }
     ~FreshWorld() {
-        Resets();
-        TalvikAnalytics::ResetService();
-        AudioDevice::Reset();
-        Camera::ResetMain();
-        SortingLayers::Reset();
-        Screen::Reset();
-        Input::Reset();
-        Time::Reset();
-        Random::Reset();
-        PlayerPrefs::Reset();
-        Files::Reset();
-        StoragePasswords::Reset();
-        Debug::Reset();
+        ResetGlobals();
         std::filesystem::remove_all(folder);
-    }
-    static void Resets() {
-        CurrencyController::ResetInstance();
-        TrackingEngine::ResetInstance();
-        GameStats::SetGs(nullptr);
-        IngameStats::ResetIGS();
     }
 
     std::filesystem::path folder;

@@ -23,17 +23,8 @@ class CharsConrollerTest : public TempContentTest {
         TempContentTest::SetUp();
         WriteDefaults();
         Write("words_en.txt", "SUN\nTIGER\nSTAR\n");
-        PlayerPrefs::Reset();
-        StoragePasswords::Reset();
-        Debug::Reset();
         Debug::Capture();
         At(DAY_100);
-    }
-    void TearDown() override {
-        DateTime::ResetClock();
-        PlayerPrefs::Reset();
-        Debug::Reset();
-        TempContentTest::TearDown();
     }
 
     static void At(DateTime local) { DateTime::SetClockForTests(local.Ticks()); }

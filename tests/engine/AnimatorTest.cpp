@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 
@@ -31,7 +32,7 @@ class AnimatorTest : public ::testing::Test {
         animator->BindTrigger("attack", "attack_top");
         animator->defaultClip = "idle";
     }
-    void TearDown() override { Time::Reset(); }
+    void TearDown() override { ResetGlobals(); }
 
     Scene scene;
     GameObject *root = nullptr, *arm = nullptr;

@@ -7,13 +7,14 @@
 #include "engine/AudioSource.h"
 #include "engine/AudioSynth.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 
 namespace {
 
 class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override { AudioDevice::Set(&device); }
-    void TearDown() override { AudioDevice::Reset(); }
+    void TearDown() override { ResetGlobals(); }
     SilentAudioDevice device;
     Scene scene;
 };

@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 
 class CameraFixture : public ::testing::Test {
   protected:
@@ -15,10 +16,7 @@ class CameraFixture : public ::testing::Test {
         camera->orthographicSize = 8;
         camera->transform().localPosition = {0, 0, -10};
     }
-    void TearDown() override {
-        Screen::Reset();
-        Camera::ResetMain();
-    }
+    void TearDown() override { ResetGlobals(); }
     Scene scene;
     Camera* camera = nullptr;
 };

@@ -5,15 +5,13 @@
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 
 namespace {
 
 class CameraTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        Screen::Reset();
-        Camera::ResetMain();
-    }
+    void TearDown() override { ResetGlobals(); }
 };
 
 TEST_F(CameraTest, ScreenIsLetterBoxedToPortraitInsideAnyWindow) {

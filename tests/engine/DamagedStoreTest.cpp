@@ -14,6 +14,7 @@
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SingleInstance.h"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +27,8 @@ class DamagedStoreTest : public ::testing::Test {
     fs::path store;
 
     void SetUp() override {
+        ResetGlobals();
         Debug::Capture();
-        PlayerPrefs::Reset();
         DateTime::SetClockForTests(638'452'458'000'000'000);  // 2024-03-05 14:30 UTC
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir =
@@ -36,10 +37,8 @@ class DamagedStoreTest : public ::testing::Test {
         store = dir / PlayerPrefs::FILE_NAME;
     }
     void TearDown() override {
-        PlayerPrefs::Reset();
-        DateTime::ResetClock();
+        ResetGlobals();
         fs::remove_all(dir);
-        Debug::Reset();
     }
 
     // Keys no single altered bit turns into one another.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 
 namespace {
@@ -16,8 +17,8 @@ constexpr std::int64_t LOCAL_2019_AT_UTC_OFFSET_0 = -8'586'553'060'854'775'808;
 
 class DateTimeTest : public ::testing::Test {
   protected:
-    void SetUp() override { DateTime::ResetClock(); }
-    void TearDown() override { DateTime::ResetClock(); }
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
 };
 
 // Runs the real (not fixed) clock under a POSIX TZ rule, which needs no zone database.

@@ -5,6 +5,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Files.h"
+#include "engine/SingleInstance.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +24,7 @@ class FilesTest : public ::testing::Test {
     }
     void TearDown() override {
         fs::remove_all(dir);
-        Files::Reset();
-        Debug::Reset();
+        ResetGlobals();
     }
 
     int EntriesIn(const fs::path& folder) const {

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/SingleInstance.h"
 
 namespace {
 
 class InputTest : public ::testing::Test {
   protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
 };
 
 TEST_F(InputTest, PressAndReleaseInOneFrameShowBothEdges) {

@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SingleInstance.h"
 
 namespace fs = std::filesystem;
 
@@ -20,16 +21,15 @@ class PlayerPrefsTest : public ::testing::Test {
     fs::path dir;
 
     void SetUp() override {
+        ResetGlobals();
         Debug::Capture();
-        PlayerPrefs::Reset();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() / ("holdline-prefs-" + std::to_string(getpid()) + "-" + info->name());
         fs::remove_all(dir);
     }
     void TearDown() override {
-        PlayerPrefs::Reset();
+        ResetGlobals();
         fs::remove_all(dir);
-        Debug::Reset();
     }
 
     void Reopen() {

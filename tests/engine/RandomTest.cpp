@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "engine/SingleInstance.h"
 
 namespace {
 
 class RandomTest : public ::testing::Test {
   protected:
-    void SetUp() override { Random::Reset(); }
-    void TearDown() override { Random::Reset(); }
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
 
     static std::vector<std::uint64_t> Draw(int n) {
         std::vector<std::uint64_t> out;

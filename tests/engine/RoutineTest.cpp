@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 
 namespace {
@@ -33,11 +34,11 @@ struct Host : Component {
 class RoutineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::Reset();
+        ResetGlobals();
         Time::SetFixedStep(0.1f);
         host = scene.CreateObject("host")->AddComponent<Host>();
     }
-    void TearDown() override { Time::Reset(); }
+    void TearDown() override { ResetGlobals(); }
     int StepsUntilMarked(size_t count, int limit = 100) {
         for (int i = 1; i <= limit; ++i) {
             scene.Step(0);

@@ -32,12 +32,6 @@ float TriangleArea(const DrawList& list, const DrawCommand& c) {
 
 class SceneRendererTest : public CameraFixture {
   protected:
-    void TearDown() override {
-        CameraFixture::TearDown();
-        SortingLayers::Reset();
-        Time::Reset();
-        Random::Reset();
-    }
     SpriteRenderer* Sprite(const std::string& name, const std::shared_ptr<Texture>& t, const char* layer,
                            int order, float z = 0) {
         auto* r = scene.CreateObject(name)->AddComponent<SpriteRenderer>();

@@ -5,6 +5,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 
 namespace {
@@ -26,10 +27,10 @@ struct Recorder : Component {
 class SceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::Reset();
+        ResetGlobals();
         Time::SetFixedStep(0.1f);
     }
-    void TearDown() override { Time::Reset(); }
+    void TearDown() override { ResetGlobals(); }
     std::vector<std::string> log;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "engine/TweenSystem.h"
 #include "engine/Tweens.h"
@@ -11,15 +12,11 @@
 class TweenFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        Time::Reset();
-        Debug::Reset();
+        ResetGlobals();
         Debug::Capture();
         object = scene.CreateObject("object");
     }
-    void TearDown() override {
-        Time::Reset();
-        Debug::Reset();
-    }
+    void TearDown() override { ResetGlobals(); }
 
     // Runs `frames` frames of `dt` seconds each.
     void Run(int frames, float dt = 0.25f) {

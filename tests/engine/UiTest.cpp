@@ -12,6 +12,7 @@
 #include "engine/Panel.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 #include "engine/TextLabel.h"
 #include "engine/Time.h"
 #include "engine/UiLayout.h"
@@ -26,13 +27,7 @@ class UiTest : public ::testing::Test {
         Time::SetFixedStep(1.0f / 60);
         canvas = scene.CreateObject("canvas")->AddComponent<Canvas>();
     }
-    void TearDown() override {
-        Screen::Reset();
-        Camera::ResetMain();
-        Input::Reset();
-        Time::Reset();
-        TextInput::Reset();
-    }
+    void TearDown() override { ResetGlobals(); }
 
     template <class T = UiElement>
     T* Element(const char* name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 position = {}) {

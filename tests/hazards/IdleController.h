@@ -13,9 +13,9 @@ struct IdleController {
         central->tag = Tags::GAME_CONTROLLER;
         central->SetActive(false);
         controller = central->AddComponent<Controller>();
-        Controller::c = controller;
+        Controller::c.Set(controller);
     }
-    ~IdleController() { Controller::c = nullptr; }
+    ~IdleController() { Controller::c.Clear(controller); }
     IdleController(const IdleController&) = delete;
     IdleController& operator=(const IdleController&) = delete;
 

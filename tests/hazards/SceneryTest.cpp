@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FreshGlobals.h"
 #include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/Random.h"
@@ -25,9 +26,7 @@ class SceneryTest : public ::testing::Test {
     static constexpr float STEP = 0.25f;
 
     SceneryTest() {
-        Time::Reset();
         Time::SetFixedStep(STEP);
-        Screen::Reset();
         Random::Seed(3);
         GameObject* cam = scene.CreateObject("Main Camera");
         cam->transform.localPosition = {0, 8, -10};
@@ -35,11 +34,6 @@ class SceneryTest : public ::testing::Test {
         camera->orthographicSize = 8;
         run.controller->speed = 2;
         run.controller->speedFactor = 1.5f;
-    }
-    ~SceneryTest() override {
-        Time::Reset();
-        Random::Reset();
-        Camera::ResetMain();
     }
 
     BackgroundItemControl* Item(float randSpeed = 0.5f, float runFactor = 1) {
@@ -60,6 +54,7 @@ class SceneryTest : public ::testing::Test {
     }
     static Vector3 At(const BackgroundItemControl* item) { return item->transform().position(); }
 
+    FreshGlobals fresh;
     Scene scene;
     IdleController run{scene};
     Camera* camera = nullptr;

@@ -23,6 +23,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "player/PlayerController.h"
 #include "player/PlayerTemplate.h"
@@ -36,20 +37,15 @@ class PlayerTest : public ::testing::Test {
     static constexpr Vector3 START{0, 4, -1};
 
     void SetUp() override {
-        Debug::Reset();
+        ResetGlobals();
         Debug::Capture();
         folder = std::filesystem::temp_directory_path() /
                  ("holdline-player-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
         Files::SetDataPath(folder);
         PlayerPrefs::Open(folder);
-        StoragePasswords::Reset();
-        TrackingEngine::ResetInstance();
         Random::Seed(7);
-        Time::Reset();
         Time::SetFixedStep(FRAME);
-        Input::Reset();
-        Screen::Reset();
         Screen::SetAspect(0.5f);
         Screen::SetWindowSize(512, 1024);
 
@@ -72,7 +68,7 @@ class PlayerTest : public ::testing::Test {
         central->tag = Tags::GAME_CONTROLLER;
         central->SetActive(false);
         controller = central->AddComponent<Controller>();
-        Controller::c = controller;
+        Controller::c.Set(controller);
         controller->currentState = UpdateState::GameIsRunning;
 
         PlayerTemplate::Register(scene);
@@ -85,16 +81,7 @@ class PlayerTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        Controller::c = nullptr;
-        Input::Reset();
-        Screen::Reset();
-        Time::Reset();
-        Random::Reset();
-        TrackingEngine::ResetInstance();
-        PlayerPrefs::Reset();
-        Files::Reset();
-        StoragePasswords::Reset();
-        Debug::Reset();
+        ResetGlobals();
         std::filesystem::remove_all(folder);
     }
 

@@ -170,6 +170,8 @@ TEST_F(BoostsTest, EachRowsButtonBuysItsOwnPowerUp) {
 
 TEST_F(BoostsTest, RowsShowTheStoredLevelsWhenThePanelIsCreated) {
     SecurePrefs::SetString("UPGRADES", R"({"SH":"6","W":"2","H":"0","SN":"1","SC":"3",})");
+    // A new start: the fixture's manager goes, and a new one reads the stored levels.
+    scene.DestroyImmediate(um->gameObject());
     Scene shop;
     um = shop.CreateObject("Upgrades")->AddComponent<UpgradesManager>();
     GameObject* store = shop.CreateObject("Store");

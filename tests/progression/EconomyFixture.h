@@ -15,6 +15,7 @@
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SingleInstance.h"
 #include "progression/CurrencyController.h"
 #include "progression/TrackingEngine.h"
 #include "storage/Encrypter.h"
@@ -30,43 +31,25 @@ class EconomyTest : public ::testing::Test {
     static constexpr std::int64_t NOW_TICKS = 638'452'458'000'000'000;
 
     void SetUp() override {
+        ResetGlobals();
         folder = std::filesystem::temp_directory_path() /
                  ("holdline-economy-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder / "content");
         Files::SetDataPath(folder);
         PlayerPrefs::Open(folder);
-        StoragePasswords::Reset();
         DateTime::SetClockForTests(NOW_TICKS);
         WriteTexts();
         Resources::SetFolder((folder / "content").string());
-        Texts::Reset();
         Texts::SetDeviceLanguage("English");
         auto service = std::make_unique<RecordingAnalyticsService>();
         analytics = service.get();
         TalvikAnalytics::SetService(std::move(service));
-        ResetInstances();
-        Debug::Reset();
         Debug::Capture();
     }
 
     void TearDown() override {
-        ResetInstances();
-        TalvikAnalytics::ResetService();
-        Texts::Reset();
-        Texts::SetDeviceLanguage(std::nullopt);
-        Resources::ResetFolder();
-        PlayerPrefs::Reset();
-        Files::Reset();
-        StoragePasswords::Reset();
-        DateTime::ResetClock();
-        Debug::Reset();
+        ResetGlobals();
         std::filesystem::remove_all(folder);
-    }
-
-    static void ResetInstances() {
-        CurrencyController::ResetInstance();
-        TrackingEngine::ResetInstance();
-        GameStats::SetGs(nullptr);
     }
 
     // A profile with this best score, as the run controller creates it before the missions.

@@ -5,6 +5,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "progression/UpgradesManager.h"
 #include "storage/SecurePrefs.h"
 #include "storage/StoragePasswords.h"
@@ -14,11 +15,8 @@ namespace {
 // A settings store in memory, empty at the start of every case.
 class UpgradesManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        PlayerPrefs::Reset();
-        StoragePasswords::Reset();
-    }
-    void TearDown() override { PlayerPrefs::Reset(); }
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
 
     UpgradesManager* MakeManager() { return scene.CreateObject("Upgrades")->AddComponent<UpgradesManager>(); }
 

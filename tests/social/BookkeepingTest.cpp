@@ -24,11 +24,6 @@ namespace {
 
 class BookkeepingTest : public StorageTest {
   protected:
-    void TearDown() override {
-        SocialServices::Reset();
-        Resources::ResetFolder();
-        StorageTest::TearDown();
-    }
     std::string File1Path() const { return IOUtils::GetFilePath(IOUtils::COMPLETED_CH); }
     // The content of the one file moved aside as NAME.damaged-<time> in `in`, or none.
     static std::optional<std::string> Aside(const std::filesystem::path& in, const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 
 // The example record's finish time: 2019-01-01T00:00:00Z.
 inline constexpr std::int64_t NEW_YEAR_2019_UTC_TICKS = 636'818'976'000'000'000;
@@ -17,14 +18,13 @@ inline constexpr const char* EXAMPLE_RECORD =
 class RecordTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ResetGlobals();
         // One hour east of UTC, so that the local-to-UTC conversion is really exercised.
         DateTime::SetClockForTests(NEW_YEAR_2019_UTC_TICKS, 3600);
-        Debug::Reset();
         Debug::Capture();
     }
     void TearDown() override {
-        DateTime::ResetClock();
+        ResetGlobals();
         Debug::Capture(false);
-        Debug::Reset();
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The whole game scene (RunFixture) with the challenge-sharing component, plus helpers that end a run so
 // that its record is closed, and that hand the scene a launch link as if the program had been started
-// with it. The social services are put back after each test.
+// with it. The social services are put back after each test, with everything else (ResetGlobals).
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,12 +14,6 @@
 
 class SocialTest : public RunTest {
   protected:
-    ~SocialTest() override {
-        SocialServices::Reset();
-        SocialGaming::lastGame.reset();
-        Application::Reset();
-    }
-
     SocialGaming& social() const { return *SocialGaming::sg; }
 
     // Runs a while, then leaves the line with no gems for a continue: the record is closed.

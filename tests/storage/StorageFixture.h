@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SingleInstance.h"
 #include "storage/DESEncryption.h"
 #include "storage/GameStats.h"
 #include "storage/StoragePasswords.h"
@@ -20,28 +21,20 @@
 class StorageTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ResetGlobals();
         folder = std::filesystem::temp_directory_path() /
                  ("holdline-storage-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
         Files::SetDataPath(folder);
         PlayerPrefs::Open(folder);
-        StoragePasswords::Reset();
         auto service = std::make_unique<RecordingAnalyticsService>();
         analytics = service.get();
         TalvikAnalytics::SetService(std::move(service));
-        GameStats::SetGs(nullptr);
-        Debug::Reset();
         Debug::Capture();
     }
 
     void TearDown() override {
-        GameStats::SetGs(nullptr);
-        TalvikAnalytics::ResetService();
-        StoragePasswords::Reset();
-        PlayerPrefs::Reset();
-        Files::Reset();
-        DateTime::ResetClock();
-        Debug::Reset();
+        ResetGlobals();
         std::filesystem::remove_all(folder);
     }
 

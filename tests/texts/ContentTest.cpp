@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Json.h"
+#include "engine/SingleInstance.h"
 #include "texts/Resources.h"
 #include "texts/Texts.h"
 
@@ -30,14 +31,8 @@ std::set<std::string> Placeholders(const std::string& text) {
 
 class ShippedContent : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Resources::ResetFolder();
-        Texts::Reset();
-    }
-    void TearDown() override {
-        Texts::Reset();
-        Texts::SetDeviceLanguage(std::nullopt);
-    }
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
 };
 
 TEST_F(ShippedContent, BothTablesHoldEveryKeyWithTheSamePlaceholders) {

@@ -9,24 +9,22 @@
 #include <string>
 
 #include "engine/Random.h"
+#include "engine/SingleInstance.h"
 #include "texts/Resources.h"
 #include "texts/Texts.h"
 
 class TempContentTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ResetGlobals();
         std::random_device seed;
         folder = std::filesystem::temp_directory_path() / ("holdline-texts-" + std::to_string(seed()));
         std::filesystem::create_directories(folder);
         Resources::SetFolder(folder.string());
-        Texts::Reset();
-        Random::Reset();
     }
 
     void TearDown() override {
-        Texts::Reset();
-        Texts::SetDeviceLanguage(std::nullopt);
-        Resources::ResetFolder();
+        ResetGlobals();
         std::filesystem::remove_all(folder);
     }
 

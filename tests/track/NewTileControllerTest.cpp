@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "engine/SingleInstance.h"
 #include "track/NewTileController.h"
 
 namespace {
@@ -14,14 +15,11 @@ namespace {
 class NewTileControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ResetGlobals();
         Random::Seed(11);
-        Debug::Reset();
         Debug::Capture();
     }
-    void TearDown() override {
-        Random::Reset();
-        Debug::Reset();
-    }
+    void TearDown() override { ResetGlobals(); }
     static std::vector<std::string> Draw(NewTileController& ntc, int n) {
         std::vector<std::string> out;
         for (int i = 0; i < n; ++i) out.push_back(ntc.GetNextTile());

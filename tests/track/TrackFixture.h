@@ -22,6 +22,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "storage/GameStats.h"
 #include "track/Adaptor.h"
@@ -138,27 +139,15 @@ class TrackScene {
 class TrackTest : public ::testing::Test {
   protected:
     TrackTest() {
-        Debug::Reset();
+        ResetGlobals();
         Debug::Capture();
         Random::Seed(5);
-        Time::Reset();
         Time::SetFixedStep(1.0f / 60.0f);
-        PlayerPrefs::Reset();
-        GameStats::SetGs(nullptr);
-        IngameStats::ResetIGS();
         auto service = std::make_unique<RecordingAnalyticsService>();
         analytics = service.get();
         TalvikAnalytics::SetService(std::move(service));
     }
-    ~TrackTest() override {
-        TalvikAnalytics::ResetService();
-        IngameStats::ResetIGS();
-        GameStats::SetGs(nullptr);
-        PlayerPrefs::Reset();
-        Time::Reset();
-        Random::Reset();
-        Debug::Reset();
-    }
+    ~TrackTest() override { ResetGlobals(); }
 
     RecordingAnalyticsService* analytics = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/AudioSynth.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 #include "engine/TextInput.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -26,11 +27,7 @@ class SdlPlatformTest : public ::testing::Test {
     }
     void TearDown() override {
         platform.Shutdown();
-        Input::Reset();
-        Application::Reset();
-        TextInput::Reset();
-        Screen::Reset();
-        AudioDevice::Reset();
+        ResetGlobals();
     }
     // Window pixel, top-left origin.
     Color32 Pixel(int x, int y) {
