@@ -7,6 +7,7 @@
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
 #include "app/TrackReport.h"
+#include "app/UiReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
 #include "engine/Application.h"
@@ -46,5 +47,6 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.Set("lang", Texts::lang == LANGS::DE ? "de" : "en");
         r.SetJson("daily", CollectiblesReport::DailyJson(controller->GetCharsController()));
     });
+    context.report.AddProvider(UiReport::Add);
     AddSocialReport(context.report);
 }

@@ -23,6 +23,7 @@
 #include "track/Adaptor.h"
 #include "track/TileAdaptor.h"
 #include "track/TileLibrary.h"
+#include "ui/UiScene.h"
 
 namespace {
 
@@ -107,5 +108,6 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
         out.tileAdaptor->Template(kind) = scene.Instantiate(AdaptorName(kind));
     }
     table->SetActive(true);
+    if (options.withUi) out.ui = UiScene::Build(scene);
     return out;
 }

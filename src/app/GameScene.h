@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "ui/UiScene.h"
+
 class AudioController;
 class Cache;
 class Camera;
@@ -32,6 +34,7 @@ struct GameSceneObjects {
     Controller* controller = nullptr;
     TileAdaptor* tileAdaptor = nullptr;
     AudioController* audio = nullptr;
+    UiSceneObjects ui;
 };
 
 struct GameSceneOptions {
@@ -43,6 +46,8 @@ struct GameSceneOptions {
     std::function<void(GameObject& central)> addToCentral;
     // The audio component with its synthesised clips, added once the run controller is awake.
     bool withAudio = true;
+    // The interface canvas with the HUD, the dialogs and the UIController.
+    bool withUi = true;
 };
 
 class GameScene {

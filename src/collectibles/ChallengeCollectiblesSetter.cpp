@@ -1,22 +1,15 @@
 #include "collectibles/ChallengeCollectiblesSetter.h"
 
+#include "collectibles/PowerUps.h"
 #include "core/Tags.h"
 #include "engine/Debug.h"
 #include "engine/Json.h"
 #include "social/TileDTO.h"
 #include "track/TileProp.h"
 
-namespace {
-bool IsPowerUp(const std::string& tag) {
-    for (const char* p : {Tags::SHIELD, Tags::WINGS, Tags::HASTE, Tags::SNAIL, Tags::SCORE_X2})
-        if (tag == p) return true;
-    return false;
-}
-}  // namespace
-
 void ChallengeCollectiblesSetter::SetTileCollectibles(TileProp& tile, const TileDTO& tdto) {
     if (tdto.CollType && *tdto.CollType != Tags::GEM) {
-        if (IsPowerUp(*tdto.CollType))
+        if (PowerUps::WithTag(*tdto.CollType))
             tile.EnableCollectible(*tdto.CollType, tdto.CollInd);
         else
             Debug::Log("A recorded tile carries the unknown item " +

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Raster.h"
+#include "progression/PowerUpIcons.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // line) and the two looks of a letter tile, collected and still missing.
 #include <memory>
 
+#include "collectibles/PowerUps.h"
 #include "engine/Texture.h"
-#include "progression/PowerUpIcons.h"
 
 class CollectiblePictures {
   public:

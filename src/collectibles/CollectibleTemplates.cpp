@@ -4,6 +4,7 @@
 
 #include "collectibles/CollectibleCharactersController.h"
 #include "collectibles/CollectiblePictures.h"
+#include "collectibles/PowerUps.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -90,11 +91,8 @@ void CollectibleTemplates::Register(Scene& scene) {
     RegisterItem(scene, Tags::SILVER_COIN, CollectiblePictures::CoinSprite(Coin::SILVER));
     RegisterItem(scene, Tags::BRONZE_COIN, CollectiblePictures::CoinSprite(Coin::BRONZE));
     RegisterItem(scene, Tags::GEM, CollectiblePictures::GemSprite());
-    RegisterItem(scene, Tags::SHIELD, CollectiblePictures::PowerUpSprite(PowerUpKind::SHIELD));
-    RegisterItem(scene, Tags::WINGS, CollectiblePictures::PowerUpSprite(PowerUpKind::WINGS));
-    RegisterItem(scene, Tags::HASTE, CollectiblePictures::PowerUpSprite(PowerUpKind::HASTE));
-    RegisterItem(scene, Tags::SNAIL, CollectiblePictures::PowerUpSprite(PowerUpKind::SNAIL));
-    RegisterItem(scene, Tags::SCORE_X2, CollectiblePictures::PowerUpSprite(PowerUpKind::SCORE_X2));
+    for (const PowerUp& p : PowerUps::All())
+        RegisterItem(scene, p.tag, CollectiblePictures::PowerUpSprite(p.kind));
     RegisterLetter(scene, Tags::CHAR);
     RegisterLetter(scene, Tags::PROG_CHAR);
 }

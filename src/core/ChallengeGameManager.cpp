@@ -9,6 +9,7 @@
 #include "collectibles/ChallengeCollectiblesSetter.h"
 #include "core/CameraFollowsPlayer.h"
 #include "core/Controller.h"
+#include "core/IngameStats.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "progression/TrackingEngine.h"
@@ -16,6 +17,8 @@
 #include "social/SocialGaming.h"
 #include "track/ChallengeGame.h"
 #include "track/NewTileController.h"
+#include "ui/HUDController.h"
+#include "ui/UIController.h"
 
 // A received record's level is outside input: the score counts at the level the replay's tiles are drawn
 // at, so a level far outside the program's own cannot overflow the score factor.
@@ -55,7 +58,7 @@ void ChallengeGameManager::StartNewGame() { StartReplay("ChallengeGameNew", "New
 void ChallengeGameManager::PlayAgain() {
     Controller::c->DestroyGame();
     StartReplay("ChallengeGameReplay", "Replay", false);
-    // All dialogs are hidden here once the dialogs exist.
+    if (UIController::uic) UIController::uic->HideAllDialogs();
 }
 
 void ChallengeGameManager::GameFinished() {
@@ -63,14 +66,30 @@ void ChallengeGameManager::GameFinished() {
     StartCoroutine(MissionsRoutine());
 }
 
+void ChallengeGameManager::OpenContinueDialog() {
+    if (UIController::uic) UIController::uic->ShowBlueContinueGameDialog();
+}
+
 void ChallengeGameManager::OpenGameOverDialog() {
-    // The challenge-failed dialog opens here once it exists.
-    if (IsChallengeMastered()) ShowChallengeWonDialog();
+    if (IsChallengeMastered()) {
+        ShowChallengeWonDialog();
+        return;
+    }
+    if (UIController::uic)
+        UIController::uic->ShowChallengeGameFailedDialog(GetScore(), GetScoreDiff(),
+                                                         IngameStats::GetIGS().GetTotalCoins());
 }
 
 void ChallengeGameManager::ShowChallengeWonDialog() {
     if (sc && SocialGaming::cm) SocialGaming::cm->AddMasteredChallenge(sc->GameId.value_or(""));
-    // LATER(ui): the challenge-won dialog opens here with the score, the difference and the coins.
+    if (UIController::uic)
+        UIController::uic->ShowChallengeWonDialog(GetScore(), GetScoreDiff(),
+                                                  IngameStats::GetIGS().GetTotalCoins(),
+                                                  !(sc && sc->IsGoodChallengeGame));
+}
+
+void ChallengeGameManager::ShowNewChallengeInfoDialog() {
+    if (UIController::uic && sc) UIController::uic->ShowNewChallengeInfoDialog(sc->UserName.value_or(""), sc);
 }
 
 void ChallengeGameManager::StartReplay(const char* analyticsEvent, const char* analyticsValue,
@@ -78,6 +97,7 @@ void ChallengeGameManager::StartReplay(const char* analyticsEvent, const char* a
     score = 0;
     lastScoreDistance = 0;
     ShowModeObjects();
+    if (HUDController::hud) HUDController::hud->ShowChallengeHUD();
     if (!sc) {
         Debug::LogError("ChallengeGameManager: no challenge record to replay");
         return;

@@ -26,15 +26,15 @@ class ChallengeGameManager : public GameManager {
     // Whole score minus the friend's score.
     int GetScoreDiff() const;
     bool IsChallengeMastered() const;
-    // The new-challenge dialog with the friend's name opens here once it exists.
-    void ShowNewChallengeInfoDialog() {}
+    // The new-challenge dialog with the friend's name.
+    void ShowNewChallengeInfoDialog();
     // Records the challenge as mastered (its game id into the beaten list) and shows the challenge-won
-    // dialog.
+    // dialog with its reward.
     void ShowChallengeWonDialog();
 
   protected:
-    // The blue continue dialog opens here once it exists.
-    void OpenContinueDialog() override {}
+    // The blue continue dialog.
+    void OpenContinueDialog() override;
     // The challenge-failed dialog (whole score below the friend's), otherwise ShowChallengeWonDialog.
     void OpenGameOverDialog() override;
     // Parses the challenge service's last game into sc once challenge sharing exists; the run controller

@@ -30,6 +30,7 @@
 #include "storage/GameStats.h"
 #include "track/Game.h"
 #include "track/GameTiles.h"
+#include "ui/UIController.h"
 
 SingleInstance<Controller> Controller::c{"run controller"};
 
@@ -110,6 +111,8 @@ void Controller::Recenter(float offset) {
 
 void Controller::StartNewGame(std::shared_ptr<Game> game) {
     if (toBeCached) toBeCached->SetActive(true);
+    for (GameManager* mode : {static_cast<GameManager*>(spgm), static_cast<GameManager*>(cgm)})
+        if (mode) mode->CancelPendingDialog();
     IngameStats::GetIGS().NewGame(game);
     distance = 0;
     ResetPowerUps();
@@ -263,7 +266,7 @@ void Controller::StartChallengeGame(std::shared_ptr<const SocialCache> sc) {
 }
 
 void Controller::PlayNewSPGame() {
-    // All dialogs are hidden here once the dialogs exist.
+    if (UIController::uic) UIController::uic->HideAllDialogs();
     DestroyGame();
     ActivateMode(spgm, cgm);
     if (gm) gm->StartNewGame();

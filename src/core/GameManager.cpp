@@ -14,6 +14,7 @@
 #include "progression/TrackingEngine.h"
 #include "social/SocialCache.h"
 #include "social/SocialGaming.h"
+#include "ui/UiServices.h"
 
 namespace {
 
@@ -76,12 +77,18 @@ void GameManager::PlayerCrashed() {
     const Controller* gc = Controller::c;
     const bool videoPays = gc && gc->currentGameTimesContinued == 0 && IsRewardedVideoAvailable();
     const bool gemsPay = gc && GetCurrentGems() >= gc->GetGemsForContinue();
+    CancelPendingDialog();
     if (videoPays || gemsPay) {
-        StartCoroutine(ShowContinueDialog());
+        pendingDialog_ = StartCoroutine(ShowContinueDialog());
     } else {
         PrepareChallenge();
-        StartCoroutine(ShowGameOverDialog());
+        pendingDialog_ = StartCoroutine(ShowGameOverDialog());
     }
+}
+
+void GameManager::CancelPendingDialog() {
+    if (pendingDialog_ != 0) StopCoroutine(pendingDialog_);
+    pendingDialog_ = 0;
 }
 
 Routine GameManager::ShowContinueDialog() {
@@ -112,8 +119,9 @@ void GameManager::PrepareChallenge() {
         SocialGaming::sg->GameOver();
 }
 
+bool GameManager::IsRewardedVideoAvailable() const { return UiServices::Get().canPlayVideoAd(); }
+
 void GameManager::ShowModeObjects() {
-    // The mode's HUD shows here once the HUD exists.
     gameObject()->SetActive(true);
-    // The main menu shows over the run here once it exists.
+    // LATER(ui): the main menu shows over the run here.
 }

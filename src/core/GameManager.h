@@ -39,6 +39,9 @@ class GameManager : public Component {
     virtual void GameFinished() = 0;
     virtual Routine ShowContinueDialog();
     virtual Routine ShowGameOverDialog();
+    // Stops a continue or end-of-run dialog still waiting for its second: a new run has started, and the
+    // previous run's dialog must not open over it.
+    void CancelPendingDialog();
     // Pays a continue; false, with nothing changed, when the gems do not suffice.
     virtual bool SpendGems(int amount);
 
@@ -50,14 +53,16 @@ class GameManager : public Component {
     static int RoundHalfToEven(float value);
 
   protected:
-    // The rewarded video that pays the first continue. False until rewarded video exists.
-    virtual bool IsRewardedVideoAvailable() const { return false; }
-    // The dialogs the waiting routines open after their second. Until the dialogs exist they open nothing,
-    // so a crashed run stays crashed (the developer key R starts a new one).
+    // The rewarded video that pays the first continue (UiServices: none until the ads are set up).
+    virtual bool IsRewardedVideoAvailable() const;
+    // The dialogs the waiting routines open after their second.
     virtual void OpenContinueDialog() {}
     virtual void OpenGameOverDialog() {}
-    // Switches this mode's own object on (the HUD and the main menu are shown with it once they exist).
+    // Switches this mode's own object on (the main menu will show with it; the modes show their HUD).
     void ShowModeObjects();
 
     Routine MissionsRoutine();
+
+  private:
+    RoutineId pendingDialog_ = 0;
 };

@@ -9,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "progression/TrackingEngine.h"
 #include "track/SinglePlayerGame.h"
+#include "ui/HUDController.h"
+#include "ui/UIController.h"
 
 namespace {
 void ResetCamera() {
@@ -22,6 +24,7 @@ void SinglePlayerGameManager::StartNewGame() {
     score = 0;
     lastScoreDistance = 0;
     ShowModeObjects();
+    if (HUDController::hud) HUDController::hud->ShowSPHUD();
     const int level = RunLevel();
     TalvikAnalytics::LogEvent("SingleplayerGame", "NewGame", level);
     ResetCamera();
@@ -35,12 +38,13 @@ void SinglePlayerGameManager::PlayAgain() {
     score = 0;
     lastScoreDistance = 0;
     ShowModeObjects();
+    if (HUDController::hud) HUDController::hud->ShowSPHUD();
     const int level = RunLevel();
     TalvikAnalytics::LogEvent("SingleplayerGame", "PlayAgain", level);
     Controller::c->DestroyGame();
     Controller::c->NewRunRecord(level);
     StartGeneratedRun(level);
-    // All dialogs are hidden here once the dialogs exist.
+    if (UIController::uic) UIController::uic->HideAllDialogs();
     ResetCamera();
     TrackingEngine::te().NewSPGame();
     score = 0;
@@ -55,4 +59,12 @@ void SinglePlayerGameManager::GameFinished() {
 void SinglePlayerGameManager::StartGeneratedRun(int level) {
     Controller::c->StartNewGame(std::make_shared<SinglePlayerGame>(
         level, std::make_unique<AdvanceCollectiblesSetter>(Controller::c->GetCharsController())));
+}
+
+void SinglePlayerGameManager::OpenContinueDialog() {
+    if (UIController::uic) UIController::uic->ShowGreenContinueGameDialog();
+}
+
+void SinglePlayerGameManager::OpenGameOverDialog() {
+    if (UIController::uic) UIController::uic->ShowSingleplayerGameFinishedDialog();
 }

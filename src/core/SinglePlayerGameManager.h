@@ -10,9 +10,9 @@ class SinglePlayerGameManager : public GameManager {
     void GameFinished() override;
 
   protected:
-    // The green continue dialog and the single-player end-of-run dialog open here once they exist.
-    void OpenContinueDialog() override {}
-    void OpenGameOverDialog() override {}
+    // The green continue dialog; the single-player end-of-run dialog.
+    void OpenContinueDialog() override;
+    void OpenGameOverDialog() override;
 
   private:
     void StartGeneratedRun(int level);

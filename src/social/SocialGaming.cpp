@@ -15,6 +15,7 @@
 #include "social/Nickname.h"
 #include "social/SocialServices.h"
 #include "texts/Texts.h"
+#include "ui/UIController.h"
 
 SingleInstance<SocialGaming> SocialGaming::sg{"challenge-sharing component"};
 SingleInstance<ChallengeManager> SocialGaming::cm{"beaten-challenge list"};
@@ -83,7 +84,7 @@ bool SocialGaming::ShouldShowGreatGameChallengeDialog() const {
 
 void SocialGaming::ChallengeFriendButton() {
     TalvikAnalytics::LogEvent("ChallengeCFD", "ChFDialog", "show");
-    // LATER(ui): the UI controller shows the challenge dialog, hiding every other dialog.
+    if (UIController::uic) UIController::uic->ShowChallengeDialog();
 }
 
 void SocialGaming::StartChallengeFriends(const std::string& channelId, SendDone done) {

@@ -122,8 +122,23 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
     EXPECT_GE(carrying, 1) << "the comparison below covers collectibles";
     EXPECT_FALSE(first["challenge"]["received"].AsBool().value_or(true));
 
-    // A friend's fresh folder, another seed: the tiles come from the record.
+    // A friend's fresh folder, another seed: the tiles come from the record. The new-challenge note opens
+    // first; the friend closes it with its start button before pressing the character.
+    const JsonValue peek = Play("friend-peek", "--seed 99 --link " + Quoted(link), 2);
+    std::string start;
+    for (const JsonValue& button : peek["buttons"].Items())
+        if (button["name"].Text() == "StartChallenge") {
+            const std::vector<JsonValue>& r = button["rect"].Items();
+            start =
+                std::to_string(
+                    static_cast<int>(r[0].AsFloat().value_or(0) + r[2].AsFloat().value_or(0) / 2)) +
+                " " +
+                std::to_string(static_cast<int>(r[1].AsFloat().value_or(0) + r[3].AsFloat().value_or(0) / 2));
+        }
+    ASSERT_FALSE(start.empty()) << "no start button on the new-challenge note";
+    std::ofstream(dir / "script.txt") << "3 down " << start << "\n4 up " << start << "\n" << SCRIPT;
     const JsonValue replay = Play("friend", "--seed 99 --link " + Quoted(link));
+    std::ofstream(dir / "script.txt") << SCRIPT;
     const JsonValue& challenge = replay["challenge"];
     EXPECT_EQ(challenge["received"].AsBool(), true);
     EXPECT_EQ(challenge["replaying"].AsBool(), true);

@@ -1,0 +1,22 @@
+#pragma once
+// Gives the image on its object a rounded-rectangle picture that matches the element's size, drawn again
+// whenever the size changes (the engine has no nine-slice images): dialog windows that grow with content.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class RoundedPanel : public Component {
+  public:
+    float cornerRadius = 40;
+    Color fill = Color::white();
+    Color rim = Color::clear();
+    float rimWidth = 0;
+
+    void Refresh();
+
+  protected:
+    void OnEnable() override { Refresh(); }
+    void LateUpdate() override { Refresh(); }
+
+  private:
+    Vector2 drawnSize_{-1, -1};
+};

@@ -1,0 +1,241 @@
+#include "ui/UIController.h"
+
+#include "analytics/TalvikAnalytics.h"
+#include "core/ChallengeGameManager.h"
+#include "core/Controller.h"
+#include "core/GameManager.h"
+#include "core/IngameStats.h"
+#include "engine/Debug.h"
+#include "progression/CurrencyController.h"
+#include "social/SocialCache.h"
+#include "storage/SecurePrefs.h"
+#include "ui/ChallengeGameFailedDialogController.h"
+#include "ui/ChallengeWonDialogController.h"
+#include "ui/ContinueDialogController.h"
+#include "ui/DialogController.h"
+#include "ui/NewChallengeInfoDialogController.h"
+#include "ui/RunFinishedDialogController.h"
+#include "ui/UiServices.h"
+
+UIController* UIController::uic = nullptr;
+
+void UIController::ResetGlobals() { uic = nullptr; }
+
+UIController::~UIController() {
+    if (uic == this) uic = nullptr;
+}
+
+void UIController::Awake() {
+    if (!uic) uic = this;
+    BuildDialogList();
+}
+
+void UIController::BuildDialogList() {
+    dialogs = {shopDialog,
+               gameFinished,
+               infoDialog,
+               settingsDialog,
+               exitDialog,
+               cookiesConsentDialog,
+               notEnoughGemsInfoDialog,
+               dailyChallengeDialog,
+               continueGameDialog,
+               boostUpgradeAvailableDialog,
+               challengeDialog,
+               goodGameChallengeDialog,
+               challengeInfoDialog,
+               newChallengeInfoDialog,
+               challengeGameFailedDialog,
+               challengeWonDialog,
+               ownChallengeDialog,
+               challengeBeatenDialog,
+               missionDialog};
+}
+
+std::array<UIController::Named, 20> UIController::Fields() const {
+    return {{{"shopDialog", shopDialog},
+             {"gameFinished", gameFinished},
+             {"infoDialog", infoDialog},
+             {"settingsDialog", settingsDialog},
+             {"exitDialog", exitDialog},
+             {"cookiesConsentDialog", cookiesConsentDialog},
+             {"notEnoughGemsInfoDialog", notEnoughGemsInfoDialog},
+             {"dailyChallengeDialog", dailyChallengeDialog},
+             {"continueGameDialog", continueGameDialog},
+             {"boostUpgradeAvailableDialog", boostUpgradeAvailableDialog},
+             {"reengagementBonusDialog", reengagementBonusDialog},
+             {"challengeDialog", challengeDialog},
+             {"goodGameChallengeDialog", goodGameChallengeDialog},
+             {"challengeInfoDialog", challengeInfoDialog},
+             {"newChallengeInfoDialog", newChallengeInfoDialog},
+             {"challengeGameFailedDialog", challengeGameFailedDialog},
+             {"challengeWonDialog", challengeWonDialog},
+             {"ownChallengeDialog", ownChallengeDialog},
+             {"challengeBeatenDialog", challengeBeatenDialog},
+             {"missionDialog", missionDialog}}};
+}
+
+void UIController::Flag() {
+    if (Controller::c) Controller::c->IsDialogVisible = true;
+}
+
+void UIController::ShowIfAny(DialogController* dialog) {
+    if (dialog) dialog->Show();
+}
+
+void UIController::ShowNewChallengeInfoDialog(const std::string& chname,
+                                              std::shared_ptr<const SocialCache> sc) {
+    HideAllDialogs();
+    Flag();
+    if (newChallengeInfoDialog) newChallengeInfoDialog->Show(chname, std::move(sc));
+}
+
+void UIController::ShowGreatGameChallengeDialog() {
+    TalvikAnalytics::LogEvent("ChallengeGameGGD", "GreatGameDialog", "Show");
+    HideAllDialogs();
+    Flag();
+    ShowIfAny(goodGameChallengeDialog);
+}
+
+void UIController::ShowChallengeDialog() {
+    HideAllDialogs();
+    Flag();
+    ShowIfAny(challengeDialog);
+}
+
+void UIController::ShowReengagementDialog() {
+    HideAllDialogs();
+    Flag();
+    ShowIfAny(reengagementBonusDialog);
+}
+
+void UIController::ShowBoostsAvailableInfoDialog() {
+    TalvikAnalytics::LogEvent("BoostsSBNPD", "ShowBoostsNowPossibleDialog", CurrencyController::cc().Coins());
+    HideAllDialogs();
+    Flag();
+    ShowIfAny(boostUpgradeAvailableDialog);
+}
+
+void UIController::ShowGreenContinueGameDialog() {
+    HideAllDialogs();
+    Flag();
+    if (continueGameDialog) continueGameDialog->ShowGreen();
+}
+
+void UIController::ShowBlueContinueGameDialog() {
+    HideAllDialogs();
+    Flag();
+    if (continueGameDialog) continueGameDialog->ShowBlue();
+}
+
+void UIController::ShowSingleplayerGameFinishedDialog() {
+    if (Controller::c && Controller::c->gm) IngameStats::GetIGS().Score = Controller::c->gm->GetScore();
+    Flag();
+    ShowIfAny(gameFinished);
+    UiServices::Get().countRatingEvent();
+    SavePrefs();
+}
+
+void UIController::JustShowTheSinglePlayerGameFinishedDialog() {
+    if (gameFinished) gameFinished->JustShow();
+}
+
+void UIController::ShowChallengeWonDialog(int score, int scoreDiff, int coins, bool isCoinsReward) {
+    const bool good = Controller::c && Controller::c->cgm && Controller::c->cgm->sc &&
+                      Controller::c->cgm->sc->IsGoodChallengeGame;
+    TalvikAnalytics::LogEvent("ChallengeGameWon", good ? "GoodGame" : "NormalGame", "Won");
+    if (challengeWonDialog) challengeWonDialog->Show(score, scoreDiff, coins, isCoinsReward);
+    Flag();
+    SavePrefs();
+}
+
+void UIController::ShowChallengeGameFailedDialog(int score, int scoreDiff, int coins) {
+    const bool good = Controller::c && Controller::c->cgm && Controller::c->cgm->sc &&
+                      Controller::c->cgm->sc->IsGoodChallengeGame;
+    TalvikAnalytics::LogEvent("ChallengeGameFailed", good ? "GoodGame" : "NormalGame", "Failed");
+    if (challengeGameFailedDialog) challengeGameFailedDialog->Show(score, scoreDiff, coins);
+    Flag();
+    SavePrefs();
+}
+
+void UIController::ShowOwnChallengeDialog() {
+    Flag();
+    ShowIfAny(ownChallengeDialog);
+}
+
+void UIController::ShowChallengeBeatenDialog() {
+    Debug::Log("SHOW CHALLENGE BEATEN DIALOG");
+    Flag();
+    ShowIfAny(challengeBeatenDialog);
+}
+
+void UIController::ShowMissionDialog() {
+    Flag();
+    ShowIfAny(missionDialog);
+}
+
+void UIController::ShowShopDialog() {
+    Flag();
+    ShowIfAny(shopDialog);
+    if (switchShopTab) switchShopTab(true);
+}
+
+void UIController::ShowBoostsDialog() {
+    Flag();
+    ShowIfAny(shopDialog);
+    if (switchShopTab) switchShopTab(false);
+}
+
+void UIController::ShowInfoDialog() {
+    Flag();
+    ShowIfAny(infoDialog);
+}
+
+void UIController::ShowSettingsDialog() {
+    Flag();
+    ShowIfAny(settingsDialog);
+}
+
+void UIController::ShowExitDialog() {
+    Flag();
+    ShowIfAny(exitDialog);
+}
+
+void UIController::ShowCookiesConsentDialog() {
+    Flag();
+    ShowIfAny(cookiesConsentDialog);
+}
+
+void UIController::ShowNotEnoughGemsInfoDialog() {
+    Flag();
+    ShowIfAny(notEnoughGemsInfoDialog);
+}
+
+void UIController::ShowDailyChallengeDialog() {
+    Flag();
+    ShowIfAny(dailyChallengeDialog);
+}
+
+void UIController::ShowChallengeInfoDialog() { ShowIfAny(challengeInfoDialog); }
+
+void UIController::HideShowNotEnoughGemsInfoDialog() {
+    if (notEnoughGemsInfoDialog) notEnoughGemsInfoDialog->Hide();
+}
+
+void UIController::ShowRandomMultiplayerLobby() {
+    HideAllDialogs();
+    Flag();
+}
+
+void UIController::HideAllDialogs() {
+    if (Controller::c) Controller::c->IsDialogVisible = false;
+    for (DialogController* dialog : dialogs)
+        if (dialog) dialog->Hide();
+}
+
+void UIController::SavePrefs() { StartCoroutine(SavePrefsLater()); }
+
+Routine UIController::SavePrefsLater() {
+    co_await WaitForSeconds(SAVE_PREFS_DELAY);
+    SecurePrefs::Save();
+}

@@ -1,0 +1,94 @@
+// The loop of a run played through the program with an input script only: a press on the character, a
+// crash, the continue dialog's give-up cross pressed where the report says it is, the end-of-run dialog,
+// play again, and the next run running with the HUD at 0.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+
+namespace {
+
+class LoopProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / "holdline-loop-program";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Plays the script from a fresh data folder; the same script and seed give the same run every time,
+    // so a longer script can press what a shorter run's report showed.
+    JsonValue Play(const std::string& name, int frames, const std::string& script) {
+        const std::filesystem::path scriptPath = dir / (name + ".txt");
+        const std::filesystem::path reportPath = dir / (name + ".json");
+        std::ofstream(scriptPath) << script;
+        const std::string command =
+            std::string(HOLDLINE_BINARY) + " --headless --seed 4 --fixed-dt 0.0166667" + " --frames " +
+            std::to_string(frames) + " --data-dir " + (dir / (name + "-data")).string() + " --input " +
+            scriptPath.string() + " --report " + reportPath.string() + " > /dev/null 2>&1";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+        JsonParseResult parsed = Json::Parse(Files::ReadAllText(reportPath.string()).value_or(""));
+        EXPECT_TRUE(parsed);
+        return parsed.value;
+    }
+    // A press and release in the middle of the reported button of that name, from frame `at`.
+    static std::string Press(const JsonValue& report, const std::string& name, int at) {
+        for (const JsonValue& button : report["buttons"].Items()) {
+            if (button["name"].Text() != name) continue;
+            const std::vector<JsonValue>& r = button["rect"].Items();
+            if (r.size() != 4) break;
+            const int x = static_cast<int>(r[0].AsFloat().value_or(0) + r[2].AsFloat().value_or(0) / 2);
+            const int y = static_cast<int>(r[1].AsFloat().value_or(0) + r[3].AsFloat().value_or(0) / 2);
+            const std::string p = std::to_string(x) + " " + std::to_string(y);
+            return std::to_string(at) + " down " + p + "\n" + std::to_string(at + 1) + " up " + p + "\n";
+        }
+        ADD_FAILURE() << "no button " << name;
+        return "";
+    }
+    static bool Has(const JsonValue& list, const std::string& name) {
+        for (const JsonValue& item : list.Items())
+            if (item.Text() == name) return true;
+        return false;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(LoopProgramTest, CrashGiveUpAndPlayAgainWithAFingerOnly) {
+    const JsonValue start = Play("start", 2, "");
+    const int x = static_cast<int>(start["player"]["screenX"].AsFloat().value_or(0));
+    const int y = static_cast<int>(start["player"]["screenY"].AsFloat().value_or(0));
+    const auto at = [&](int dx, int dy) { return std::to_string(x + dx) + " " + std::to_string(y + dy); };
+    // Hold the character up the line for a while, then drag it far off to the side.
+    std::string script = "5 down " + at(0, 0) + "\n";
+    for (int f = 10; f <= 100; f += 10) script += std::to_string(f) + " move " + at(0, 0) + "\n";
+    script += "110 move " + at(120, 0) + "\n115 move " + at(240, 0) + "\n116 up\n";
+
+    const JsonValue crashed = Play("crashed", 200, script);
+    ASSERT_EQ(crashed["state"].Text(), "PlayerIsDead");
+    ASSERT_TRUE(Has(crashed["dialogs"], "continueGameDialog"));
+    EXPECT_EQ(crashed["isDialogVisible"].AsBool(), std::optional<bool>(true));
+    script += Press(crashed, "continueGameDialogClose", 201);
+
+    const JsonValue finished = Play("finished", 260, script);
+    ASSERT_TRUE(Has(finished["dialogs"], "gameFinished"));
+    EXPECT_FALSE(Has(finished["dialogs"], "continueGameDialog"));
+    script += Press(finished, "PlayAgain", 261);
+
+    const JsonValue again = Play("again", 280, script);
+    EXPECT_EQ(again["state"].Text(), "GameIsRunning");
+    EXPECT_EQ(again["dialogs"].Size(), 0u);
+    EXPECT_EQ(again["hud"]["scoreText"].Text(), "0");
+    EXPECT_FALSE(again["isDialogVisible"].AsBool().value_or(true));
+    EXPECT_EQ(again["distance"].AsFloat().value_or(-1), 0.0f);
+}
+
+}  // namespace
