@@ -40,7 +40,8 @@ void ChallengeGameManager::UpdateScore(float distance) {
         isGameNotWonYet = false;
         if (AudioController* ac = Controller::c ? Controller::c->GetAudioController() : nullptr)
             ac->PlayApplause();
-        // The challenge-won item is queued in the progress drop-down here once it exists. The run goes on.
+        // The run goes on.
+        // LATER(ui): the challenge-won item is queued in the progress drop-down here.
     }
 }
 

@@ -37,9 +37,6 @@ class ChallengeGameManager : public GameManager {
     void OpenContinueDialog() override;
     // The challenge-failed dialog (whole score below the friend's), otherwise ShowChallengeWonDialog.
     void OpenGameOverDialog() override;
-    // Parses the challenge service's last game into sc once challenge sharing exists; the run controller
-    // then gives the record to replay.
-    void OnEnable() override {}
 
   private:
     // A replay's start; a replay played again is not counted as a new challenge game.

@@ -12,6 +12,7 @@
 #include "core/Cache.h"
 #include "core/ChallengeGameManager.h"
 #include "core/IngameStats.h"
+#include "core/SavePoints.h"
 #include "core/SinglePlayerGameManager.h"
 #include "core/Tags.h"
 #include "daily/CharsConroller.h"
@@ -60,7 +61,10 @@ void Controller::Awake() {
     Leaderboard::Login();
 }
 
-void Controller::OnDestroy() { c.Clear(this); }
+void Controller::OnDestroy() {
+    SavePendingDailyChallenge();
+    c.Clear(this);
+}
 
 void Controller::CreateMissionController() {
     missionController = std::make_unique<MissionController>();
@@ -175,7 +179,8 @@ void Controller::PlayerCrashedInMovingTile() {
 
 void Controller::KillPlayer() {
     if (AudioController* audio = GetAudioController()) audio->PlayGameOver();
-    CurrencyController::cc().Save();
+    // The wallet of the run so far reaches the disk now, not only at a clean exit.
+    SavePoints::Flush("crash");
     currentState = UpdateState::PlayerIsDead;
     if (mustSaveDC) SaveDailyChallengeSoon();
 }
@@ -213,11 +218,11 @@ void Controller::GenericItemCollected(const std::string& tag) {
 
 void Controller::MissionCompleted(int num) {
     (void)num;
-    // The mission-completed item is queued in the progress drop-down here once it exists.
+    // LATER(ui): the mission-completed item is queued in the progress drop-down here.
 }
 
 void Controller::MissionSkipped(int num) {
-    // The same drop-down item as a completion is queued here once the drop-down exists.
+    // LATER(ui): the same drop-down item as a completion is queued here.
     const std::string set = std::to_string(missionController ? missionController->GetCurrentMissionSet() : 0);
     const std::string mission = std::to_string(num);
     TalvikAnalytics::LogEvent("Mission_" + set + "_m_" + mission + "_skipped", "MissionSkipped",
@@ -226,7 +231,7 @@ void Controller::MissionSkipped(int num) {
 
 void Controller::MissionSetCompleted() {
     CurrencyController::cc().CreditGems(MissionController::GEMS_ON_SET_COMPLETE);
-    // The mission-set-completed item is queued in the progress drop-down here once it exists.
+    // LATER(ui): the mission-set-completed item is queued in the progress drop-down here.
     const int set = missionController ? missionController->GetCurrentMissionSet() : 0;
     TalvikAnalytics::LogEvent("MissionSetCompleted_" + std::to_string(set), "SetCompleted", set);
 }

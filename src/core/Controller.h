@@ -160,6 +160,8 @@ class Controller : public Component, public PlayerMotion {
     // Starts the daily-challenge save unless one is already waiting.
     void SaveDailyChallengeSoon();
     Routine SaveDailyChallenge();
+    // A letter collected since the last save is stored when the scene ends (the game quits mid-run).
+    void SavePendingDailyChallenge();
     bool dailySaveWaiting_ = false;
     bool dailyRewardUnsaved_ = false;
 

@@ -62,6 +62,13 @@ void Controller::SaveDailyChallengeSoon() {
 Routine Controller::SaveDailyChallenge() {
     co_await WaitForSeconds(SAVE_DC_DELAY);
     dailySaveWaiting_ = false;
+    // Saved even when a new run cleared the flag meanwhile: the letter was collected all the same.
+    mustSaveDC = true;
+    SavePendingDailyChallenge();
+}
+
+void Controller::SavePendingDailyChallenge() {
+    if (!mustSaveDC || !charsController) return;
     mustSaveDC = false;
     charsController->SaveAll();
     if (dailyRewardUnsaved_) CurrencyController::cc().Save();

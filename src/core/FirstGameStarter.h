@@ -1,5 +1,6 @@
 #pragma once
-// Sets up the first run once the scene has started, in place of the loading screen that will do it.
+// Sets up the first run once the scene has started.
+// LATER(ui): the loading screen sets up the first run instead.
 #include "engine/Component.h"
 
 class FirstGameStarter : public Component {

@@ -58,7 +58,8 @@ class GameManager : public Component {
     // The dialogs the waiting routines open after their second.
     virtual void OpenContinueDialog() {}
     virtual void OpenGameOverDialog() {}
-    // Switches this mode's own object on (the main menu will show with it; the modes show their HUD).
+    // Switches this mode's own object on; the modes show their HUD.
+    // LATER(ui): the main menu shows with it.
     void ShowModeObjects();
 
     Routine MissionsRoutine();

@@ -89,13 +89,13 @@ void PlayerController::UpdateAura() {
 void PlayerController::Continue() {
     if (Controller::c) Controller::c->IsMoving = true;
     isMoving_ = true;
-    // The banner hides here once the ads module exists.
+    // LATER(ads): the banner hides here.
 }
 
 void PlayerController::Pause() {
     if (Controller::c) Controller::c->IsMoving = false;
     isMoving_ = false;
-    // The banner shows here once the ads module exists.
+    // LATER(ads): the banner shows here.
 }
 
 void PlayerController::OffLine() {

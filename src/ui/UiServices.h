@@ -5,6 +5,8 @@
 // service's owner fills its slots when its scene part is built. One set for the process; Reset() for tests.
 #include <functional>
 
+#include "engine/SingleInstance.h"
+
 class UiServices {
   public:
     // Rewarded video: whether one can be played now, and playing it; exactly one of the two callbacks
@@ -32,6 +34,11 @@ class UiServices {
     // One more custom event for the rating prompt's schedule. Default: nothing counts.
     std::function<void()> countRatingEvent = [] {};
 
+    // The set, made with its defaults on first use; Reset (also part of ResetGlobals) puts the defaults
+    // back.
     static UiServices& Get();
     static void Reset();
+
+  private:
+    static SingleInstance<UiServices> services;
 };

@@ -53,8 +53,8 @@ TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--fly"}, "unknown option --fly"},
         {{"frames"}, "unknown option frames"},
         {{"--frames"}, "--frames needs a value"},
-        {{"--frames", "0"}, "at least 1"},
-        {{"--frames", "-3"}, "at least 1"},
+        {{"--frames", "0"}, "from 1 to 1000000000"},
+        {{"--frames", "-3"}, "from 1 to 1000000000"},
         {{"--frames", "12x"}, "(got \"12x\")"},
         {{"--fixed-dt", "0"}, "--fixed-dt needs seconds above 0"},
         {{"--fixed-dt", "2"}, "at most 1"},
@@ -70,6 +70,7 @@ TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--report"}, "--report needs a value"},
         {{"--now", "2026-12-24"}, "--now needs a local date and time YYYY-MM-DDTHH:MM:SS"},
         {{"--now", "2026-02-30T10:00:00"}, "(got \"2026-02-30T10:00:00\")"},
+        {{"--dialog", "dialogs"}, "--dialog needs the name of a dialog"},
     };
     for (const Case& c : cases) {
         OptionsResult r = ParseAppOptions(c.args);

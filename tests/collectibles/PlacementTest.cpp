@@ -15,6 +15,7 @@
 #include "collectibles/GemsController.h"
 #include "collectibles/NonNearRandom.h"
 #include "daily/CharsConroller.h"
+#include "engine/SingleInstance.h"
 #include "social/TileDTO.h"
 #include "track/TrackFixture.h"
 
@@ -160,6 +161,7 @@ TEST_F(PowerUpChoiceTest, WithinARunAKindIsNeverOneOfTheTwoBeforeItAndARunsFirst
 }
 
 TEST(NonNearRandomTest, NeverReturnsAValueNearOneOfTheLastFew) {
+    ResetGlobals();
     Random::Seed(9);
     NonNearRandom r(0, 10, 1.5f, 3);
     std::vector<float> got;
@@ -172,7 +174,7 @@ TEST(NonNearRandomTest, NeverReturnsAValueNearOneOfTheLastFew) {
         got.push_back(v);
     }
     EXPECT_EQ(r.cl, 200 % 3);
-    Random::Reset();
+    ResetGlobals();
 }
 
 // Tiles with two special slots and three coin slots ("TILE_1"), and without any ("TILE_2").

@@ -122,7 +122,7 @@ TEST_F(GameModesTest, CrashOffersTheContinueWhenTheVideoOrTheGemsCanPay) {
         EXPECT_EQ(sp->gameOverDialogs, c.offered ? 0 : 1);
         Seconds(1.5f);
         EXPECT_EQ(gc.currentState, UpdateState::PlayerIsDead)
-            << "until the dialogs exist the run stays ended";
+            << "no dialog opens yet, so the run stays ended";
     }
 }
 

@@ -16,6 +16,8 @@
 #include "core/RunFixture.h"
 #include "daily/CharsConroller.h"
 #include "player/CollectibleColorPerPixelDetection.h"
+#include "social/SocialCache.h"
+#include "social/TileDTO.h"
 #include "storage/SecurePrefs.h"
 #include "track/GameTiles.h"
 #include "track/SinglePlayerGame.h"
@@ -245,6 +247,64 @@ TEST_F(PickupTest, TheHeldCharacterPicksUpWhatThePlacementPutOnTheTrack) {
         << "every gem reached the wallet";
     EXPECT_EQ(Tracked(TItems::COLLECT_POWER_UP), 1);
     EXPECT_EQ(powerUps.ActivePowerUps().size(), 1u) << "the power-up's timer runs";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PickupTest, AReplayPutsTheRecordedPowerUpsAndCoinsBackOnTheSameTiles) {
+    StartFirstRun();
+    // Play a while so that the record holds tiles with power-ups and coins; the finger stays on the line.
+    Steer(2400);
+    ASSERT_EQ(gc.currentState, UpdateState::GameIsRunning);
+    std::shared_ptr<const SocialCache> record = gc.socialCache;
+    ASSERT_NE(record, nullptr);
+    ASSERT_GT(record->Count(), 6);
+    int powerUps = 0, coins = 0;
+    for (int i = 0; i < record->Count(); ++i) {
+        const TileDTO& e = record->Item(i);
+        powerUps += e.CollType && *e.CollType != "GEM";
+        coins += e.HasCoins;
+    }
+    ASSERT_GT(powerUps, 0);
+    ASSERT_GT(coins, 0);
+
+    gc.StartChallengeGame(record);
+    Frames(1);
+    // The replay's strip: its regular tiles are the record's first entries, in order.
+    int entry = 0;
+    for (const TileProp* t : gc.gameTiles->tiles()) {
+        if (t->isAdaptor) continue;
+        const TileDTO& e = record->Item(entry++);
+        SCOPED_TRACE("entry " + std::to_string(entry - 1) + " " + e.ToJSON());
+        EXPECT_EQ(t->gameObject()->tag, e.Type);
+        const bool recordedPowerUp = e.CollType && *e.CollType != "GEM";
+        if (recordedPowerUp) {
+            EXPECT_EQ(t->selectedColl, e.CollInd);
+            EXPECT_EQ(t->collectibles[static_cast<size_t>(e.CollInd)]->Tag(), e.CollType);
+        } else {
+            for (const CollectibleController* s : t->collectibles)
+                EXPECT_FALSE(s->Tag()) << "no gem, no letter";
+        }
+        for (const CollectibleController* s : t->commonCollectibles)
+            EXPECT_EQ(s->Tag(), e.HasCoins ? std::optional<std::string>("GOLD_COIN") : std::nullopt);
+    }
+    EXPECT_GT(entry, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PickupTest, ALetterCollectedWhenTheGameEndsMidRunIsStillSaved) {
+    StartFirstRun();
+    Hold(10);
+    gc.DCCharCollected('X');
+    Frames(5);
+    ASSERT_FALSE(SecurePrefs::HasKey("DAILY_CHALLENGE")) << "still holding: nothing saved yet";
+    scene.DestroyImmediate(objects.gameController);
+    EXPECT_NE(SecurePrefs::GetString("DAILY_CHALLENGE").find("\"CNC\":1,"), std::string::npos);
 }
 
 }  // namespace

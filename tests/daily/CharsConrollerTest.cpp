@@ -9,7 +9,6 @@
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "storage/SecurePrefs.h"
-#include "storage/StoragePasswords.h"
 #include "texts/TempContent.h"
 
 namespace {

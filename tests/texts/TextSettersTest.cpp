@@ -129,12 +129,7 @@ class TextSettersTest : public TempContentTest {
         WriteDefaults();
         Write("texts_en.json", TableOf("en"));
         Write("texts_de.json", TableOf("de"));
-        Debug::Reset();
         Debug::Capture();
-    }
-    void TearDown() override {
-        Debug::Reset();
-        TempContentTest::TearDown();
     }
 
     void UseDevice(const char* language) {

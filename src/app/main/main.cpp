@@ -7,8 +7,11 @@
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/GameAppScene.h"
+#include "engine/MainGuard.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     OptionsResult parsed = ParseAppOptions(args);
     if (!parsed.ok()) {
@@ -23,4 +26,11 @@ int main(int argc, char** argv) {
     const SceneBuilder builder =
         parsed.options.demo ? SceneBuilder(BuildDemoScene) : SceneBuilder(BuildGameAppScene);
     return RunApp(parsed.options, builder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return MainGuard::Run(
+        "holdline", [&] { return Main(argc, argv); }, std::cerr);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SaveTool.h"
+#include "engine/MainGuard.h"
 
 namespace {
 
@@ -22,5 +23,10 @@ std::string GamePreferenceFolder() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return RunSaveTool(args, {std::cin, std::cout, std::cerr}, GamePreferenceFolder);
+    return MainGuard::Run(
+        "holdline-save",
+        [&] {
+            return RunSaveTool(args, {std::cin, std::cout, std::cerr}, GamePreferenceFolder);
+        },
+        std::cerr);
 }
