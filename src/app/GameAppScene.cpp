@@ -1,7 +1,9 @@
 #include "app/GameAppScene.h"
 
+#include <future>
 #include <memory>
 
+#include "app/AutopilotSetup.h"
 #include "app/CollectiblesReport.h"
 #include "app/DialogPreview.h"
 #include "app/GameScene.h"
@@ -11,10 +13,12 @@
 #include "app/UiReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
+#include "core/SavePoints.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "hazards/HazardSetup.h"
 #include "player/ColorPerPixelDetection.h"
 #include "player/PlayerTemplate.h"
 #include "storage/GameStats.h"
@@ -23,6 +27,9 @@
 #include "track/TileLibrary.h"
 
 void BuildGameAppScene(Scene& scene, AppContext& context) {
+    // The sounds depend on nothing else: they are made on their own threads while the rest is built.
+    GameSceneOptions options;
+    options.sounds = std::async(std::launch::async, [] { return GameSounds::Synthesise(); }).share();
     // The texts follow the platform's preferred language (or --lang), not the process locale.
     if (!Application::systemLocale().empty())
         Texts::SetDeviceLanguage(DeviceLanguage::EnglishNameOfLocale(Application::systemLocale()));
@@ -31,9 +38,12 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     if (!content) Debug::LogError("The track content is missing; the run has no tiles");
     auto library = std::make_shared<TileLibrary>(content ? std::move(*content) : TileContent{});
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
+    HazardSetup::Attach(*library);
     PlayerTemplate::Register(scene);
+    SavePoints::Install();
     InstallSocialServices(context.options);
-    GameSceneObjects objects = GameScene::Build(scene, library);
+    GameSceneObjects objects = GameScene::Build(scene, library, options);
+    if (context.options.autopilot) AutopilotSetup::Install(context, library);
     Controller* controller = objects.controller;
     CollectibleUIController* powerUps = objects.powerUps;
     context.report.AddProvider([controller, powerUps](Report& r) {

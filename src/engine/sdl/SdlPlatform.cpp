@@ -1,6 +1,5 @@
 #include "engine/sdl/SdlPlatform.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/PngWriter.h"
 #include "engine/Screen.h"
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -165,6 +165,16 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                LoseTheUser(AppEvent::FocusLost);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            LoseTheUser(AppEvent::Background);
+            break;
+        case SDL_APP_TERMINATING:
+            LoseTheUser(AppEvent::Terminate);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -229,6 +239,13 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
     }
 }
 
+void SdlPlatform::LoseTheUser(AppEvent event) {
+    // Nobody can be holding the pointer in a window they no longer see: it lifts, as a finger would.
+    if (Input::GetMouseButton(0)) Input::PointerUp();
+    fingerDown_ = false;
+    Application::NotifyLifecycle(event);
+}
+
 void SdlPlatform::Render(const DrawList& list) {
     Rect v = Screen::viewport();
     SDL_Rect viewport{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width),
@@ -239,16 +256,13 @@ void SdlPlatform::Render(const DrawList& list) {
 void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {
+    std::vector<Color32> rgba;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) return false;
-    bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Debug::LogError("Could not write the screenshot " + path + ": " + SDL_GetError());
-    SDL_FreeSurface(shot);
-    return ok;
+    if (!ReadFrame(rgba, w, h)) {
+        Debug::LogError("Could not read the frame for the screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    return PngWriter::Write(path, rgba.data(), w, h);
 }
 
 bool SdlPlatform::ReadFrame(std::vector<Color32>& rgba, int& width, int& height) {
