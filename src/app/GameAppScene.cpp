@@ -7,6 +7,7 @@
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
 #include "app/TrackReport.h"
+#include "app/MenuReport.h"
 #include "app/UiReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
@@ -30,7 +31,9 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
     PlayerTemplate::Register(scene);
     InstallSocialServices(context.options);
-    GameSceneObjects objects = GameScene::Build(scene, library);
+    GameSceneOptions options;
+    options.withLoadingScreen = true;
+    GameSceneObjects objects = GameScene::Build(scene, library, options);
     Controller* controller = objects.controller;
     CollectibleUIController* powerUps = objects.powerUps;
     context.report.AddProvider([controller, powerUps](Report& r) {
@@ -48,5 +51,6 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.SetJson("daily", CollectiblesReport::DailyJson(controller->GetCharsController()));
     });
     context.report.AddProvider(UiReport::Add);
+    context.report.AddProvider(MenuReport::Add);
     AddSocialReport(context.report);
 }

@@ -14,6 +14,20 @@
 #include "ui/NewChallengeInfoDialogController.h"
 #include "ui/RunFinishedDialogController.h"
 #include "ui/UIController.h"
+#include "ui/EnoughCoinsForUpgrateInfoDialog.h"
+#include "ui/MenuBuilder.h"
+#include "ui/OtherDialogs.h"
+#include "ui/CookiesConsentDialogController.h"
+#include "ui/ExitDialogController.h"
+#include "ui/MissionDialogController.h"
+#include "ui/NoEnoughGemsToBuyCinsDialogController.h"
+#include "ui/ReengagementBonusDialog.h"
+#include "ui/SettingsDialogController.h"
+#include "daily/DailyChallengeDialogController.h"
+#include "ui/StoreBuilder.h"
+#include "ui/StoreDialogController.h"
+#include "ui/UiServices.h"
+#include "daily/DailyDialogBuilder.h"
 
 namespace {
 
@@ -30,7 +44,7 @@ DialogController* Plain(Scene& scene, Transform& canvas, const char* name, Texts
 
 }  // namespace
 
-UiSceneObjects UiScene::Build(Scene& scene) {
+UiSceneObjects UiScene::Build(Scene& scene, bool withLoadingScreen) {
     UiSceneObjects out;
     GameObject* canvasObject = scene.CreateObject("UiCanvas");
     out.canvas = canvasObject->AddComponent<Canvas>();
@@ -39,24 +53,26 @@ UiSceneObjects UiScene::Build(Scene& scene) {
 
     // The HUD first: the dialogs draw over it.
     out.hud = HudBuilder::Build(scene, c);
+    // The menu buttons at the edges, under the dialogs.
+    out.menu = MenuBuilder::BuildMenu(scene, c);
 
     GameObject* uiObject = scene.CreateObject("UIController");
     uiObject->SetActive(false);
     auto* ui = uiObject->AddComponent<UIController>();
-    ui->shopDialog = Plain(scene, c, "shopDialog", &Texts::Store);
+    StoreDialogController* store = StoreBuilder::Build(scene, c);
+    ui->shopDialog = store;
+    ui->switchShopTab = [store](bool shopTab) { shopTab ? store->ShowShopTab() : store->ShowBoostsTab(); };
     ui->gameFinished = EndOfRunDialogs::BuildRunFinished(scene, c);
     ui->infoDialog = Plain(scene, c, "infoDialog", &Texts::InfoDialogTitle);
-    ui->settingsDialog = Plain(scene, c, "settingsDialog", &Texts::Settings);
-    ui->exitDialog = Plain(scene, c, "exitDialog", &Texts::ExitGame, &Texts::ExitWindowText);
-    ui->cookiesConsentDialog = Plain(scene, c, "cookiesConsentDialog", &Texts::CookieConsentTitle);
-    ui->notEnoughGemsInfoDialog =
-        Plain(scene, c, "notEnoughGemsInfoDialog", &Texts::NotEnoughGemsTitle, &Texts::NotEnoughGemsText);
-    ui->dailyChallengeDialog = Plain(scene, c, "dailyChallengeDialog", &Texts::DailyChallenge);
+    ui->settingsDialog = OtherDialogs::BuildSettings(scene, c);
+    ui->exitDialog = OtherDialogs::BuildExit(scene, c);
+    ui->cookiesConsentDialog = OtherDialogs::BuildCookiesConsent(scene, c);
+    ui->notEnoughGemsInfoDialog = OtherDialogs::BuildNotEnoughGems(scene, c);
+    ui->dailyChallengeDialog = DailyDialogBuilder::Build(scene, c);
     ui->continueGameDialog = EndOfRunDialogs::BuildContinue(scene, c);
-    ui->boostUpgradeAvailableDialog = Plain(scene, c, "boostUpgradeAvailableDialog",
-                                            &Texts::UpgradeInfoDialogTitle, &Texts::UpgradeInfoText);
-    ui->reengagementBonusDialog =
-        Plain(scene, c, "reengagementBonusDialog", &Texts::ReengagementTitle, &Texts::ReengagementMsg);
+    ui->boostUpgradeAvailableDialog = OtherDialogs::BuildBoostHint(scene, c);
+    UiServices::Get().shouldShowUpgradeAvailableHint = &EnoughCoinsForUpgrateInfoDialog::ShouldShowUpgradeAvailableHint;
+    ui->reengagementBonusDialog = OtherDialogs::BuildReengagement(scene, c);
     ui->challengeDialog = Plain(scene, c, "challengeDialog", &Texts::ChallengeFriendDialogTitle);
     ui->goodGameChallengeDialog = Plain(scene, c, "goodGameChallengeDialog", &Texts::GreatRun);
     ui->challengeInfoDialog = Plain(scene, c, "challengeInfoDialog", &Texts::ChallengeInfoDialogTitle);
@@ -67,8 +83,10 @@ UiSceneObjects UiScene::Build(Scene& scene) {
         Plain(scene, c, "ownChallengeDialog", &Texts::ChallengeSelfTitle, &Texts::ChallengeSelfDesc);
     ui->challengeBeatenDialog = Plain(scene, c, "challengeBeatenDialog", &Texts::ChallengeAlreadyBeatenTitle,
                                       &Texts::ChallengeAlreadyBeatenDesc);
-    ui->missionDialog = Plain(scene, c, "missionDialog", &Texts::Missions);
+    ui->missionDialog = OtherDialogs::BuildMissions(scene, c);
     uiObject->SetActive(true);
     out.ui = ui;
+    // Over everything: the loading screen, which sets up the first run when it ends.
+    if (withLoadingScreen) out.loading = MenuBuilder::BuildLoading(scene, c);
     return out;
 }

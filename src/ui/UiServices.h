@@ -4,6 +4,9 @@
 // answers "not available", so the dialogs behave and look right before, or without, that service; the
 // service's owner fills its slots when its scene part is built. One set for the process; Reset() for tests.
 #include <functional>
+#include <string>
+
+#include "engine/Application.h"
 
 class UiServices {
   public:
@@ -31,6 +34,15 @@ class UiServices {
     std::function<bool()> shouldShowUpgradeAvailableHint = [] { return false; };
     // One more custom event for the rating prompt's schedule. Default: nothing counts.
     std::function<void()> countRatingEvent = [] {};
+
+    // Whether this launch came from a retention reminder (the loading screen then greets with the
+    // re-engagement bonus). Default: no.
+    std::function<bool()> launchedFromNotification = [] { return false; };
+    // The ad network's consent form for the given privacy-policy address. Default: the page itself in the
+    // system browser.
+    std::function<void(const std::string& privacyUrl)> showAdsPrivacySettings = [](const std::string& url) {
+        Application::OpenURL(url);
+    };
 
     static UiServices& Get();
     static void Reset();

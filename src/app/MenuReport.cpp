@@ -1,0 +1,31 @@
+#include "app/MenuReport.h"
+
+#include <string>
+
+#include "app/Report.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "ui/LoadingDialogController.h"
+#include "ui/MainMenuButtonsControl.h"
+#include "ui/RetractableButton.h"
+
+namespace {
+
+std::string MenuJson() {
+    std::string out = "[";
+    if (const MainMenuButtonsControl* menu = MainMenuButtonsControl::mm)
+        for (const auto* group : {&menu->buttonsToHideOnMove, &menu->buttonsToHideOnStart})
+            for (const RetractableButton* b : *group)
+                if (b && !b->isClosing()) {
+                    if (out.size() > 1) out += ",";
+                    out += JsonQuoted(b->gameObject()->name);
+                }
+    return out + "]";
+}
+
+}  // namespace
+
+void MenuReport::Add(Report& report) {
+    report.SetJson("menu", MenuJson());
+    report.Set("loading", static_cast<bool>(LoadingDialogController::ldc));
+}
