@@ -19,6 +19,7 @@
 #include "track/NewTileController.h"
 #include "ui/HUDController.h"
 #include "ui/UIController.h"
+#include "ui/DropDown.h"
 
 // A received record's level is outside input: the score counts at the level the replay's tiles are drawn
 // at, so a level far outside the program's own cannot overflow the score factor.
@@ -41,7 +42,7 @@ void ChallengeGameManager::UpdateScore(float distance) {
         if (AudioController* ac = Controller::c ? Controller::c->GetAudioController() : nullptr)
             ac->PlayApplause();
         // The run goes on.
-        // LATER(ui): the challenge-won item is queued in the progress drop-down here.
+        if (DropDown* dd = DropDown::dd) dd->ShowChallengeWon();
     }
 }
 

@@ -83,6 +83,7 @@ DailyChallengeDialogController* Build(Scene& scene, Transform& canvas) {
     auto* d = MakeDialog<DailyChallengeDialogController>(scene, canvas, "dailyChallengeDialog",
                                                          &Texts::DailyChallenge, true, &frame);
     Transform& w = *frame.window;
+    frame.title->fontSize = 68;  // one line in both languages beside the cross
     Text(scene, w, "nextChallengeCollectLetters", &Texts::CollectLetters, SMALL_SIZE, SECONDARY, 110);
 
     GameObject* wordRow = Row(scene, w, "Word", SLOT + 12);
@@ -141,6 +142,7 @@ DailyChallengeDialogController* Build(Scene& scene, Transform& canvas) {
         countdown->gameObject()->AddComponent<TimeLeft>()->label = countdown;
         countdown->text = TimeLeft::Format();
     }
+    d->dccc = row;
     row->challengeInProgress = inProgress;
     row->challengeCompleted = completed;
     completed->SetActive(false);
@@ -150,6 +152,7 @@ DailyChallengeDialogController* Build(Scene& scene, Transform& canvas) {
     comeBack->text = TextOr(&Texts::ComeBackAndWin, "Win") + ":";
     GameObject* pictures = Row(scene, w, "Reward", 130);
     auto* image = pictures->AddComponent<DailyChallengeCurrentImageController>();
+    d->dccic = image;
     GameObject** days[] = {&image->day1, &image->day2, &image->day3, &image->day4, &image->day5};
     for (int i = 0; i < 5; ++i) {
         const CharsConroller::Reward reward = CharsConroller::RewardFor(i + 1);

@@ -11,7 +11,10 @@
 #include "engine/TextLabel.h"
 #include "engine/UiElement.h"
 #include "texts/Texts.h"
+#include "daily/CharsConroller.h"
+#include "daily/DailyChallengeViews.h"
 #include "ui/DialogLook.h"
+#include "ui/DropDown.h"
 #include "ui/ExitDialogOnEsc.h"
 #include "ui/FreeStuffButton.h"
 #include "ui/LoadingDialogController.h"
@@ -183,6 +186,89 @@ LoadingDialogController* BuildLoading(Scene& scene, Transform& canvas) {
     loading->progressbar = bar;
     root->SetActive(true);
     return loading;
+}
+
+DropDown* BuildDropDown(Scene& scene, Transform& canvas) {
+    constexpr float HEIGHT = 260;
+    GameObject* area = scene.CreateObject("DropDownArea", &canvas);
+    area->AddComponent<UiElement>()->fill = UiFill::SafeArea;
+    auto* panel = Element<Image>(scene, area->transform, "dropDown", {0.5f, 1}, {0, 0}, {WINDOW_WIDTH, HEIGHT});
+    panel->pivot = {0.5f, 0};
+    panel->raycastTarget = false;
+    auto* look = panel->gameObject()->AddComponent<RoundedPanel>();
+    look->cornerRadius = 40;
+    look->fill = PANEL;
+    look->rim = RIM;
+    look->rimWidth = 4;
+    panel->gameObject()->SetActive(false);
+    auto* dd = panel->gameObject()->AddComponent<DropDown>();
+    dd->slide = HEIGHT + MARGIN;
+    Transform& p = panel->transform();
+    auto text = [&](Transform& parent, const char* name, float y, float size, Color color, float height = 80) {
+        auto* label = Element<TextLabel>(scene, parent, name, {0.5f, 0.5f}, {0, y}, {WINDOW_WIDTH - 2 * MARGIN, height});
+        label->fontSize = size;
+        label->color = color;
+        label->bold = size >= BODY_SIZE;
+        return label;
+    };
+    auto group = [&](const char* name) {
+        GameObject* g = scene.CreateObject(name, &p);
+        g->SetActive(false);
+        return g;
+    };
+
+    // The word: six tiles, of which a row of the word's length shows.
+    dd->lettersRow = group("letters");
+    text(dd->lettersRow->transform, "Title", 70, SMALL_SIZE, SECONDARY)->text = Texts::DailyChallenge();
+    for (int i = 0; i < static_cast<int>(CharsConroller::MAX_WORD_LENGTH); ++i) {
+        GameObject* slot = scene.CreateObject("PROG_CHAR" + std::to_string(i), &dd->lettersRow->transform);
+        slot->transform.localPosition = {0, -30, 0};
+        auto* c = slot->AddComponent<DailyChallengeDialogCharFoundController>();
+        auto tile = [&](const char* name, Color fill, Color ink, TextLabel** label) {
+            auto* face = Element<Image>(scene, slot->transform, name, {0.5f, 0.5f}, {0, 0}, {112, 112});
+            auto* l = face->gameObject()->AddComponent<RoundedPanel>();
+            l->cornerRadius = 22;
+            l->fill = fill;
+            *label = Element<TextLabel>(scene, face->transform(), "Letter", {0.5f, 0.5f}, {0, 0}, {112, 112});
+            (*label)->fontSize = 64;
+            (*label)->bold = true;
+            (*label)->color = ink;
+            return face->gameObject();
+        };
+        c->charFGFound = tile("Found", Color::FromBytes(0xFF, 0x9A, 0x1F), TEXT, &c->foundLabel);
+        c->charFGNotFound = tile("Missing", Color::FromBytes(0x2A, 0x31, 0x55), SECONDARY, &c->notFoundLabel);
+        slot->SetActive(false);
+        dd->letterSlots.push_back(c);
+    }
+
+    // The daily challenge completed: the title and the day's reward.
+    dd->completed = group("completed");
+    dd->dcCompletedText = text(dd->completed->transform, "dcCompletedText", 60, BODY_SIZE, TEXT);
+    for (int day = 1; day <= CharsConroller::MAX_CHALLENGE_DAY; ++day) {
+        GameObject* marker = scene.CreateObject("day" + std::to_string(day), &dd->completed->transform);
+        text(marker->transform, "Day", -10, SMALL_SIZE, SECONDARY)->text = Texts::Day() + " " + std::to_string(day);
+        const bool gems = CharsConroller::RewardFor(day).gems > 0;
+        Amount a = AmountTag(scene, marker->transform, "Reward", gems ? UiIcons::Gem() : UiIcons::Coin(), 60, 360, 84);
+        a.root->transform.localPosition = {0, -80, 0};
+        dd->dcDayNumTexts.push_back(a.number);
+        dd->daysCompleted.push_back(marker);
+    }
+
+    dd->missionCompleted = group("missionCompleted");
+    dd->missionCompletedText = text(dd->missionCompleted->transform, "missionCompletedText", 0, BODY_SIZE, TEXT, 200);
+
+    dd->missionSetCompleted = group("missionSetCompleted");
+    dd->missionSetCompletedText =
+        text(dd->missionSetCompleted->transform, "missionSetCompletedText", 50, BODY_SIZE, TEXT);
+    Amount gems = AmountTag(scene, dd->missionSetCompleted->transform, "missionSetGemCountText", UiIcons::Gem(), 64,
+                            360, 90);
+    gems.root->transform.localPosition = {0, -60, 0};
+    dd->missionSetGemCountText = gems.number;
+
+    dd->challengeWon = group("challengeWon");
+    text(dd->challengeWon->transform, "Text", 0, TITLE_SIZE, TEXT, 160)->text = Texts::ChallengeWon();
+    panel->gameObject()->SetActive(true);
+    return dd;
 }
 
 }  // namespace MenuBuilder

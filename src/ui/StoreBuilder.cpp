@@ -28,6 +28,7 @@ Button* Tab(Scene& scene, Transform& row, StoreDialogController& d, const char* 
     auto* face = Element<Image>(scene, row, name, {0.5f, 0.5f}, {x, 0}, {width, TOUCH});
     *look = face->gameObject()->AddComponent<RoundedPanel>();
     (*look)->cornerRadius = TOUCH / 2;
+    (*look)->fill = Color::FromBytes(0x2E, 0x37, 0x60);
     auto* button = face->gameObject()->AddComponent<Button>();
     button->AddListener(d.WhileOpen(std::move(operation)));
     auto* label = Element<TextLabel>(scene, face->transform(), "Caption", {0.5f, 0.5f}, {0, 0}, {width - 24, TOUCH});
@@ -79,18 +80,18 @@ StoreDialogController* Build(Scene& scene, Transform& canvas) {
         auto* icon = Element<Image>(scene, row, "Icon", {0, 0.5f}, {SPACING, 0}, {130, 130});
         icon->sprite = UiIcons::Gem();
         icon->raycastTarget = false;
-        auto* name = Element<TextLabel>(scene, row, "Name", {0, 1}, {180, -24}, {330, 70});
+        auto* name = Element<TextLabel>(scene, row, "Name", {0, 1}, {170, -20}, {CONTENT_WIDTH - 170 - 330, 90});
         name->text = names[i]();
-        name->fontSize = SMALL_SIZE + 4;
+        name->fontSize = SMALL_SIZE;
         name->bold = true;
         name->color = TEXT;
         name->alignment = TextAnchor::MiddleLeft;
-        auto* amount = Element<TextLabel>(scene, row, "Gems", {0, 0}, {180, 24}, {330, 80});
-        amount->text = std::to_string(pack.gems) + " " + Texts::GemsUC();
-        amount->fontSize = BODY_SIZE;
-        amount->color = Color::FromBytes(0xE0, 0x4C, 0xF0);
-        amount->bold = true;
-        amount->alignment = TextAnchor::MiddleLeft;
+        Amount amount = AmountTag(scene, row, "Gems", UiIcons::Gem(), BODY_SIZE + 8, 200, 80);
+        amount.root->GetComponent<UiElement>()->anchor = {0, 0};
+        amount.root->GetComponent<UiElement>()->pivot = {0, 0};
+        amount.root->transform.localPosition = {170, 16, 0};
+        amount.number->text = std::to_string(pack.gems);
+        amount.number->wrap = false;
         auto* buy = Element<Image>(scene, row, pack.name, {1, 0.5f}, {-SPACING, 0}, {300, TOUCH});
         auto* buyLook = buy->gameObject()->AddComponent<RoundedPanel>();
         buyLook->cornerRadius = TOUCH / 2;
@@ -98,6 +99,7 @@ StoreDialogController* Build(Scene& scene, Transform& canvas) {
         auto* button = buy->gameObject()->AddComponent<Button>();
         button->AddListener(d->WhileOpen([d, i] { d->BuyPack(i); }));
         Amount price = AmountTag(scene, buy->transform(), "Price", UiIcons::Coin(), BODY_SIZE, 280, TOUCH);
+        price.number->wrap = false;
         d->packButtons.push_back(button);
         d->packPrices.push_back(price.number);
     }

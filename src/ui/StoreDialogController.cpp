@@ -6,6 +6,7 @@
 #include "audio/AudioController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/TextLabel.h"
 #include "progression/BoostsController.h"
 #include "progression/CurrencyController.h"
@@ -15,6 +16,14 @@
 namespace {
 
 const Color UNSELECTED = Color::FromBytes(0x2E, 0x37, 0x60);
+
+void Recolour(RoundedPanel* look, Color fill) {
+    if (!look || (look->fill.r == fill.r && look->fill.g == fill.g && look->fill.b == fill.b)) return;
+    look->fill = fill;
+    // The picture is drawn again for the new colour.
+    if (auto* image = look->gameObject()->GetComponent<Image>()) image->sprite = nullptr;
+    look->Refresh();
+}
 
 }  // namespace
 
@@ -60,13 +69,12 @@ void StoreDialogController::Refresh() {
             packPrices[i]->text = std::to_string(PACKS[i].coins);
             packPrices[i]->color = affordable ? DialogLook::TEXT : DialogLook::WARNING;
         }
-        if (i < packButtons.size() && packButtons[i]) packButtons[i]->interactable = affordable;
     }
     if (boosts) boosts->UpdateBoostsPanel();
     // The selected tab's button is drawn lighter.
     const bool shop = IsShopTab();
-    if (shopTabLook) shopTabLook->fill = shop ? DialogLook::PRIMARY : UNSELECTED;
-    if (boostsTabLook) boostsTabLook->fill = shop ? UNSELECTED : DialogLook::PRIMARY;
+    Recolour(shopTabLook, shop ? DialogLook::PRIMARY : UNSELECTED);
+    Recolour(boostsTabLook, shop ? UNSELECTED : DialogLook::PRIMARY);
 }
 
 void StoreDialogController::Step() {
