@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/ChallengeGameManager.h"
 #include "core/Controller.h"
+#include "engine/DateTime.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -20,9 +23,15 @@
 SingleInstance<LoadingDialogController> LoadingDialogController::ldc{"loading screen"};
 
 std::string LoadingDialogController::TipOrFallback() {
+    // The tip is drawn from the clock, not from the shared generator: the seeded sequence that lays out the
+    // track stays the same with or without a loading screen.
     try {
-        std::string tip = Texts::GetARandomTip();
-        if (!tip.empty()) return tip;
+        const std::vector<std::string>& tips = Texts::Tips();
+        if (!tips.empty()) {
+            const auto seconds = static_cast<std::uint64_t>(DateTime::UtcNow().Ticks() / DateTime::TICKS_PER_SECOND);
+            const std::string& tip = tips[(seconds * 0x9E3779B97F4A7C15ULL >> 32) % tips.size()];
+            if (!tip.empty()) return tip;
+        }
     } catch (const std::exception& e) {
         Debug::LogError(std::string("No tip for the loading screen: ") + e.what());
     }
@@ -50,7 +59,8 @@ void LoadingDialogController::OnDestroy() { ldc.Clear(this); }
 void LoadingDialogController::Update() {
     if (started_) return;
     timeLeft -= Time::deltaTime();
-    if (timeLeft < 0) StartGame();
+    // A small margin keeps the rounding of sixty frame steps from ending the screen a frame early.
+    if (timeLeft < -END_MARGIN) StartGame();
     UpdateProgress();
 }
 

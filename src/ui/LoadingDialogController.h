@@ -3,6 +3,8 @@
 // then it hides all dialogs, sets up the first run, chooses the greeting (re-engagement bonus, own
 // challenge, challenge already beaten, new challenge) and goes for good. The back key does nothing while
 // it shows.
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/SingleInstance.h"
 
@@ -15,6 +17,8 @@ class LoadingDialogController : public Component {
 
     TextLabel* tipText = nullptr;
     Image* progressbar = nullptr;  // filled from the left, 0 .. 1
+    static constexpr float END_MARGIN = 1e-4f;
+
     float maxTimeToWait = 1.0f;
     float timeLeft = 1.0f;
 

@@ -9,6 +9,7 @@
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "LoadingFrames.h"
 
 #ifdef HOLDLINE_BINARY
 namespace {
@@ -27,7 +28,7 @@ TEST(TrackProgram, ReportsAStripFromTileZeroStackedWithoutGapsAndWithMatchingSea
     const std::filesystem::path& dir = temp.path();
     std::string output;
     const std::string report = (dir / "r.json").string();
-    ASSERT_EQ(RunHoldline("--headless --frames 5 --seed 3 --data-dir " + (dir / "data").string() +
+    ASSERT_EQ(RunHoldline("--headless --frames " + std::to_string(AfterLoading(5)) + " --seed 3 --data-dir " + (dir / "data").string() +
                               " --report " + report + " --screenshot " + (dir / "shot.png").string(),
                           &output),
               0)
