@@ -4,10 +4,10 @@
 
 #include "app/CollectiblesReport.h"
 #include "app/GameScene.h"
+#include "app/MenuReport.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
 #include "app/TrackReport.h"
-#include "app/MenuReport.h"
 #include "app/UiReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"

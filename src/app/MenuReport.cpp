@@ -28,7 +28,8 @@ std::string DropDownJson() {
     const DropDown* dd = DropDown::dd;
     if (!dd) return "{\"showing\":null,\"data\":null,\"waiting\":0}";
     const auto& showing = dd->Showing();
-    return std::string("{\"showing\":") + (showing ? JsonQuoted(ProgressItemTypeName(showing->Type)) : "null") +
+    return std::string("{\"showing\":") +
+           (showing ? JsonQuoted(ProgressItemTypeName(showing->Type)) : "null") +
            ",\"data\":" + (showing ? JsonQuoted(showing->Data) : "null") +
            ",\"waiting\":" + std::to_string(dd->queue.size()) + "}";
 }

@@ -17,9 +17,9 @@
 #include "social/SocialGaming.h"
 #include "track/ChallengeGame.h"
 #include "track/NewTileController.h"
+#include "ui/DropDown.h"
 #include "ui/HUDController.h"
 #include "ui/UIController.h"
-#include "ui/DropDown.h"
 
 // A received record's level is outside input: the score counts at the level the replay's tiles are drawn
 // at, so a level far outside the program's own cannot overflow the score factor.

@@ -30,8 +30,8 @@
 #include "storage/GameStats.h"
 #include "track/Game.h"
 #include "track/GameTiles.h"
-#include "ui/UIController.h"
 #include "ui/DropDown.h"
+#include "ui/UIController.h"
 
 SingleInstance<Controller> Controller::c{"run controller"};
 

@@ -61,7 +61,8 @@ void DailyChallengeDialogWordController::InitWord() {
             break;
     }
     if (!layout || layout->size() < word.size()) {
-        Debug::LogError("WORD LENGTH OF " + std::to_string(word.size()) + " NOT SUPPORTED FOR DAILY CHALLENGE!!!");
+        Debug::LogError("WORD LENGTH OF " + std::to_string(word.size()) +
+                        " NOT SUPPORTED FOR DAILY CHALLENGE!!!");
         return;
     }
     EnableOne(*layout);

@@ -33,7 +33,8 @@ std::string TextOr(Texts::Property property, const char* fallback) {
     }
 }
 
-GameObject* Tile(Scene& scene, Transform& parent, const char* name, Color fill, Color ink, TextLabel** label) {
+GameObject* Tile(Scene& scene, Transform& parent, const char* name, Color fill, Color ink,
+                 TextLabel** label) {
     auto* face = Element<Image>(scene, parent, name, {0.5f, 0.5f}, {0, 0}, {SLOT, SLOT});
     auto* look = face->gameObject()->AddComponent<RoundedPanel>();
     look->cornerRadius = 24;
@@ -55,7 +56,8 @@ std::vector<DailyChallengeDialogCharFoundController*> Layout(Scene& scene, Trans
         slot->transform.localPosition = {-width / 2 + SLOT / 2 + i * (SLOT + SLOT_GAP), 0, 0};
         auto* c = slot->AddComponent<DailyChallengeDialogCharFoundController>();
         c->charFGFound = Tile(scene, slot->transform, "charFGFound", FOUND, TEXT, &c->foundLabel);
-        c->charFGNotFound = Tile(scene, slot->transform, "charFGNotFound", MISSING, SECONDARY, &c->notFoundLabel);
+        c->charFGNotFound =
+            Tile(scene, slot->transform, "charFGNotFound", MISSING, SECONDARY, &c->notFoundLabel);
         c->SetFound(false);
         slot->SetActive(false);
         slots.push_back(c);
@@ -101,8 +103,8 @@ DailyChallengeDialogController* Build(Scene& scene, Transform& canvas) {
     DCTodayController** markers[] = {&row->day1, &row->day2, &row->day3, &row->day4, &row->day5};
     for (int i = 0; i < 5; ++i) {
         const float x = (i - 2) * (MARKER + 18);
-        auto* disc = Element<Image>(scene, streak->transform, "day" + std::to_string(i + 1), {0.5f, 1}, {x, 0},
-                                    {MARKER - 30, MARKER - 30});
+        auto* disc = Element<Image>(scene, streak->transform, "day" + std::to_string(i + 1), {0.5f, 1},
+                                    {x, 0}, {MARKER - 30, MARKER - 30});
         auto* marker = disc->gameObject()->AddComponent<DCTodayController>();
         marker->day = i + 1;
         marker->img = disc;
@@ -115,8 +117,8 @@ DailyChallengeDialogController* Build(Scene& scene, Transform& canvas) {
         number->fontSize = 56;
         number->bold = true;
         number->color = TEXT;
-        marker->dayText = Element<TextLabel>(scene, streak->transform, "dayText" + std::to_string(i + 1), {0.5f, 0},
-                                             {x, 0}, {MARKER + 16, 64});
+        marker->dayText = Element<TextLabel>(scene, streak->transform, "dayText" + std::to_string(i + 1),
+                                             {0.5f, 0}, {x, 0}, {MARKER + 16, 64});
         marker->dayText->fontSize = 34;
         marker->dayText->color = SECONDARY;
         marker->dayText->wrap = false;

@@ -133,7 +133,8 @@ void DropDown::ShowMissionCompleted(const ProgressItem& item) {
 }
 
 void DropDown::ShowMissionSetCompleted(const ProgressItem& item) {
-    if (missionSetGemCountText) missionSetGemCountText->text = std::to_string(MissionController::GEMS_ON_SET_COMPLETE);
+    if (missionSetGemCountText)
+        missionSetGemCountText->text = std::to_string(MissionController::GEMS_ON_SET_COMPLETE);
     if (missionSetCompletedText) missionSetCompletedText->text = item.Data;
     if (missionSetCompleted) missionSetCompleted->SetActive(true);
     if (AudioController* audio = AudioController::ac) audio->PlayDCComplete();

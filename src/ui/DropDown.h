@@ -44,8 +44,8 @@ class DropDown : public Component {
     TextLabel* missionCompletedText = nullptr;
     TextLabel* missionSetCompletedText = nullptr;
     TextLabel* missionSetGemCountText = nullptr;
-    float dx = 132;      // spacing of the letters, canvas units
-    float slide = 330;   // how far the panel comes down
+    float dx = 132;     // spacing of the letters, canvas units
+    float slide = 330;  // how far the panel comes down
     std::deque<ProgressItem> queue;
 
     void ShowDCProgress();

@@ -1,8 +1,8 @@
 #include "ui/LoadingDialogController.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,8 @@ std::string LoadingDialogController::TipOrFallback() {
     try {
         const std::vector<std::string>& tips = Texts::Tips();
         if (!tips.empty()) {
-            const auto seconds = static_cast<std::uint64_t>(DateTime::UtcNow().Ticks() / DateTime::TICKS_PER_SECOND);
+            const auto seconds =
+                static_cast<std::uint64_t>(DateTime::UtcNow().Ticks() / DateTime::TICKS_PER_SECOND);
             const std::string& tip = tips[(seconds * 0x9E3779B97F4A7C15ULL >> 32) % tips.size()];
             if (!tip.empty()) return tip;
         }

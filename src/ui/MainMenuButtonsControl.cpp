@@ -7,11 +7,13 @@
 
 SingleInstance<MainMenuButtonsControl> MainMenuButtonsControl::mm{"main menu"};
 
-void MainMenuButtonsControl::Awake() { mm.Set(this); }
+void MainMenuButtonsControl::Awake() {
+    mm.Set(this);
+    // Everything starts in; the first run's ShowMainMenu brings the menu out.
+    HideAll();
+}
 
 void MainMenuButtonsControl::OnDestroy() { mm.Clear(this); }
-
-void MainMenuButtonsControl::Start() { HideAll(); }
 
 void MainMenuButtonsControl::ShowMainMenu() {
     isMovingNotStarted = true;
@@ -78,7 +80,8 @@ void MainMenuButtonsControl::Update() {
 }
 
 void MainMenuButtonsControl::ShowSome() {
-    isMoving = Controller::c && Controller::c->playerController && Controller::c->playerController->isMoving();
+    isMoving =
+        Controller::c && Controller::c->playerController && Controller::c->playerController->isMoving();
     if (isMoving)
         HideButtons(buttonsToHideOnMove);
     else

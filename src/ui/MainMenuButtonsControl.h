@@ -32,7 +32,6 @@ class MainMenuButtonsControl : public Component {
 
   protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

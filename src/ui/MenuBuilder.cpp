@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Controller.h"
+#include "daily/CharsConroller.h"
+#include "daily/DailyChallengeViews.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -11,8 +13,6 @@
 #include "engine/TextLabel.h"
 #include "engine/UiElement.h"
 #include "texts/Texts.h"
-#include "daily/CharsConroller.h"
-#include "daily/DailyChallengeViews.h"
 #include "ui/DialogLook.h"
 #include "ui/DropDown.h"
 #include "ui/ExitDialogOnEsc.h"
@@ -50,8 +50,8 @@ std::function<void()> Open(void (UIController::*show)()) {
 RetractableButton* EdgeButton(Scene& scene, Transform& parent, const std::string& name,
                               std::shared_ptr<Sprite> icon, Color disc, std::function<void()> operation,
                               RetractableButton::Edge edge, float y) {
-    Button* button = IconButton(scene, parent, nullptr, name, std::move(icon), disc, std::move(operation), {0, 0},
-                                DIAMETER);
+    Button* button = IconButton(scene, parent, nullptr, name, std::move(icon), disc, std::move(operation),
+                                {0, 0}, DIAMETER);
     auto* element = button->gameObject()->GetComponent<UiElement>();
     element->anchor = {edge == RetractableButton::Edge::Right ? 1.0f : 0.0f, 1};
     element->pivot = {0.5f, 0.5f};
@@ -86,7 +86,8 @@ RetractableButton* FreeStuff(Scene& scene, Transform& parent) {
     };
     free->topButtonText = label("TopText", 26, 44, true);
     free->bottomButtonText = label("BottomText", -30, 36, false);
-    free->MultText = Element<TextLabel>(scene, face->transform(), "MultText", {1, 0.5f}, {-120, 0}, {120, 90});
+    free->MultText =
+        Element<TextLabel>(scene, face->transform(), "MultText", {1, 0.5f}, {-120, 0}, {120, 90});
     free->MultText->fontSize = 56;
     free->MultText->bold = true;
     free->MultText->color = TEXT;
@@ -122,12 +123,13 @@ MainMenuButtonsControl* BuildMenu(Scene& scene, Transform& canvas) {
                                 Open(&UIController::ShowMissionDialog), Edge::Left, TOP);
     auto* daily = EdgeButton(scene, r, "dailyChallengeButton", MenuIcons::LetterTile(), PRIMARY,
                              Open(&UIController::ShowDailyChallengeDialog), Edge::Left, TOP + STEP);
-    auto* store = EdgeButton(scene, r, "storeButton", MenuIcons::Bag(), PRIMARY, Open(&UIController::ShowShopDialog),
-                             Edge::Right, TOP);
+    auto* store = EdgeButton(scene, r, "storeButton", MenuIcons::Bag(), PRIMARY,
+                             Open(&UIController::ShowShopDialog), Edge::Right, TOP);
     auto* settings = EdgeButton(scene, r, "settingsButton", MenuIcons::Gear(), PRIMARY,
                                 Open(&UIController::ShowSettingsDialog), Edge::Right, TOP + STEP);
-    auto* leaderboard = EdgeButton(scene, r, "leaderboardButton", UiIcons::Trophy(), PRIMARY,
-                                   WhenNoDialog([menu] { menu->ShowLeaderboard(); }), Edge::Right, TOP + 2 * STEP);
+    auto* leaderboard =
+        EdgeButton(scene, r, "leaderboardButton", UiIcons::Trophy(), PRIMARY,
+                   WhenNoDialog([menu] { menu->ShowLeaderboard(); }), Edge::Right, TOP + 2 * STEP);
     auto* freeStuff = FreeStuff(scene, r);
     menu->buttonsToHideOnMove = {missions, daily, store, freeStuff};
     menu->buttonsToHideOnStart = {settings, leaderboard};
@@ -192,7 +194,8 @@ DropDown* BuildDropDown(Scene& scene, Transform& canvas) {
     constexpr float HEIGHT = 260;
     GameObject* area = scene.CreateObject("DropDownArea", &canvas);
     area->AddComponent<UiElement>()->fill = UiFill::SafeArea;
-    auto* panel = Element<Image>(scene, area->transform, "dropDown", {0.5f, 1}, {0, 0}, {WINDOW_WIDTH, HEIGHT});
+    auto* panel =
+        Element<Image>(scene, area->transform, "dropDown", {0.5f, 1}, {0, 0}, {WINDOW_WIDTH, HEIGHT});
     panel->pivot = {0.5f, 0};
     panel->raycastTarget = false;
     auto* look = panel->gameObject()->AddComponent<RoundedPanel>();
@@ -204,8 +207,10 @@ DropDown* BuildDropDown(Scene& scene, Transform& canvas) {
     auto* dd = panel->gameObject()->AddComponent<DropDown>();
     dd->slide = HEIGHT + MARGIN;
     Transform& p = panel->transform();
-    auto text = [&](Transform& parent, const char* name, float y, float size, Color color, float height = 80) {
-        auto* label = Element<TextLabel>(scene, parent, name, {0.5f, 0.5f}, {0, y}, {WINDOW_WIDTH - 2 * MARGIN, height});
+    auto text = [&](Transform& parent, const char* name, float y, float size, Color color,
+                    float height = 80) {
+        auto* label = Element<TextLabel>(scene, parent, name, {0.5f, 0.5f}, {0, y},
+                                         {WINDOW_WIDTH - 2 * MARGIN, height});
         label->fontSize = size;
         label->color = color;
         label->bold = size >= BODY_SIZE;
@@ -246,22 +251,25 @@ DropDown* BuildDropDown(Scene& scene, Transform& canvas) {
     dd->dcCompletedText = text(dd->completed->transform, "dcCompletedText", 60, BODY_SIZE, TEXT);
     for (int day = 1; day <= CharsConroller::MAX_CHALLENGE_DAY; ++day) {
         GameObject* marker = scene.CreateObject("day" + std::to_string(day), &dd->completed->transform);
-        text(marker->transform, "Day", -10, SMALL_SIZE, SECONDARY)->text = Texts::Day() + " " + std::to_string(day);
+        text(marker->transform, "Day", -10, SMALL_SIZE, SECONDARY)->text =
+            Texts::Day() + " " + std::to_string(day);
         const bool gems = CharsConroller::RewardFor(day).gems > 0;
-        Amount a = AmountTag(scene, marker->transform, "Reward", gems ? UiIcons::Gem() : UiIcons::Coin(), 60, 360, 84);
+        Amount a = AmountTag(scene, marker->transform, "Reward", gems ? UiIcons::Gem() : UiIcons::Coin(), 60,
+                             360, 84);
         a.root->transform.localPosition = {0, -80, 0};
         dd->dcDayNumTexts.push_back(a.number);
         dd->daysCompleted.push_back(marker);
     }
 
     dd->missionCompleted = group("missionCompleted");
-    dd->missionCompletedText = text(dd->missionCompleted->transform, "missionCompletedText", 0, BODY_SIZE, TEXT, 200);
+    dd->missionCompletedText =
+        text(dd->missionCompleted->transform, "missionCompletedText", 0, BODY_SIZE, TEXT, 200);
 
     dd->missionSetCompleted = group("missionSetCompleted");
     dd->missionSetCompletedText =
         text(dd->missionSetCompleted->transform, "missionSetCompletedText", 50, BODY_SIZE, TEXT);
-    Amount gems = AmountTag(scene, dd->missionSetCompleted->transform, "missionSetGemCountText", UiIcons::Gem(), 64,
-                            360, 90);
+    Amount gems = AmountTag(scene, dd->missionSetCompleted->transform, "missionSetGemCountText",
+                            UiIcons::Gem(), 64, 360, 90);
     gems.root->transform.localPosition = {0, -60, 0};
     dd->missionSetGemCountText = gems.number;
 

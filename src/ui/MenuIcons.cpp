@@ -29,7 +29,9 @@ std::shared_ptr<Sprite> Icon(int id, const char* name, Draw draw) {
     return slot;
 }
 
-void Highlight(Texture& t, Vector2 at, float radius) { Raster::FillCircle(t, at, radius, Color(1, 1, 1, 0.35f)); }
+void Highlight(Texture& t, Vector2 at, float radius) {
+    Raster::FillCircle(t, at, radius, Color(1, 1, 1, 0.35f));
+}
 
 const Color WHITE = Color::white();
 const Color SHADE = Color::FromBytes(0xC3, 0xCB, 0xE6);

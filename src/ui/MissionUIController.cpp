@@ -21,7 +21,8 @@ MissionController* Missions() { return Controller::c ? Controller::c->missionCon
 int MissionUIController::GetSkipPrice() {
     const MissionController* missions = Missions();
     const int skipped = missions ? missions->skippedMissions : 0;
-    return SkipPrice[static_cast<std::size_t>(std::clamp(skipped, 0, static_cast<int>(SkipPrice.size()) - 1))];
+    return SkipPrice[static_cast<std::size_t>(
+        std::clamp(skipped, 0, static_cast<int>(SkipPrice.size()) - 1))];
 }
 
 void MissionUIController::SetMission(int num) {
@@ -34,7 +35,8 @@ void MissionUIController::SetMission(int num) {
     const int price = GetSkipPrice();
     if (skipAmmount) {
         skipAmmount->text = std::to_string(price);
-        skipAmmount->color = CurrencyController::cc().Coins() >= price ? DialogLook::TEXT : DialogLook::WARNING;
+        skipAmmount->color =
+            CurrencyController::cc().Coins() >= price ? DialogLook::TEXT : DialogLook::WARNING;
     }
     if (check) check->SetActive(mission.IsComplete);
     if (skipButton) skipButton->SetActive(!mission.IsComplete);

@@ -11,7 +11,8 @@ class TextLabel;
 
 class MissionUIController : public Component {
   public:
-    static constexpr std::array<int, 10> SkipPrice = {500, 600, 800, 1000, 1300, 1600, 2000, 2500, 3000, 3500};
+    static constexpr std::array<int, 10> SkipPrice = {500,  600,  800,  1000, 1300,
+                                                      1600, 2000, 2500, 3000, 3500};
     static constexpr int SkipPriceMax = 3500;
 
     TextLabel* description = nullptr;

@@ -71,7 +71,8 @@ namespace OtherDialogs {
 
 SettingsDialogController* BuildSettings(Scene& scene, Transform& canvas) {
     Frame frame;
-    auto* d = MakeDialog<SettingsDialogController>(scene, canvas, "settingsDialog", &Texts::Settings, true, &frame);
+    auto* d =
+        MakeDialog<SettingsDialogController>(scene, canvas, "settingsDialog", &Texts::Settings, true, &frame);
     Transform& w = *frame.window;
     struct Line {
         const char* name;
@@ -95,7 +96,8 @@ SettingsDialogController* BuildSettings(Scene& scene, Transform& canvas) {
         Transform& row = Row(scene, w, name + "Row", TOUCH + SPACING)->transform;
         *line.iconOn = RowIcon(scene, row, name + "IconOn", line.icon, true);
         *line.iconOff = RowIcon(scene, row, name + "IconOff", line.icon, false);
-        RowLabel(scene, row, name + "Label", line.caption(), 150, CONTENT_WIDTH - 150 - TOUCH * 1.6f - SPACING);
+        RowLabel(scene, row, name + "Label", line.caption(), 150,
+                 CONTENT_WIDTH - 150 - TOUCH * 1.6f - SPACING);
         // The switch that shows "on" turns it off, and the other way round.
         auto turnOff = line.turnOff, turnOn = line.turnOn;
         *line.buttonOn = Switch(scene, row, *d, name + "SwitchOn", true, [d, turnOff] { (d->*turnOff)(); });
@@ -107,7 +109,8 @@ SettingsDialogController* BuildSettings(Scene& scene, Transform& canvas) {
     d->nicknamePlace = nick;
     PrimaryButton(scene, w, *d, "AdsPrivacySettings", &Texts::AdsPrivacySettings,
                   [d] { d->ShowAdsPrivacySettinngs(); });
-    TextButton(scene, w, *d, "PrivacyPolicyLink", &Texts::PrivacyPolicy, [] { PrivacyPolicy::ShowPrivacyPolicy(); });
+    TextButton(scene, w, *d, "PrivacyPolicyLink", &Texts::PrivacyPolicy,
+               [] { PrivacyPolicy::ShowPrivacyPolicy(); });
     d->UpdateSettingsState();
     return d;
 }
@@ -134,7 +137,8 @@ CookiesConsentDialogController* BuildCookiesConsent(Scene& scene, Transform& can
     Text(scene, *frame.window, "Body", &Texts::CookieConsentText, SMALL_SIZE, SECONDARY, 360);
     PrimaryButton(scene, *frame.window, *d, "CookieConsentAccept", &Texts::CookieConsentAccept,
                   [d] { d->Accept(); });
-    TextButton(scene, *frame.window, *d, "CookieConsentInfo", &Texts::CookieConsentInfo, [d] { d->Details(); });
+    TextButton(scene, *frame.window, *d, "CookieConsentInfo", &Texts::CookieConsentInfo,
+               [d] { d->Details(); });
     return d;
 }
 
@@ -147,8 +151,9 @@ ReengagementBonusDialog* BuildReengagement(Scene& scene, Transform& canvas) {
     Transform& row = Row(scene, *frame.window, "BonusRow", 120)->transform;
     Amount bonus = AmountTag(scene, row, "Bonus", UiIcons::Gem(), 80, 360, 120);
     bonus.number->text = "+" + std::to_string(ReengagementBonusDialog::BONUS_GEMS);
-    PrimaryButton(scene, *frame.window, *d, "CollectBonusButton", &Texts::CollectBonusButton, [d] { d->Hide(); },
-                  GREEN);
+    PrimaryButton(
+        scene, *frame.window, *d, "CollectBonusButton", &Texts::CollectBonusButton, [d] { d->Hide(); },
+        GREEN);
     return d;
 }
 
@@ -161,7 +166,8 @@ NoEnoughGemsToBuyCinsDialogController* BuildNotEnoughGems(Scene& scene, Transfor
     gem->sprite = UiIcons::Gem();
     gem->raycastTarget = false;
     Text(scene, *frame.window, "Body", &Texts::NotEnoughGemsText, BODY_SIZE, SECONDARY, 200);
-    PrimaryButton(scene, *frame.window, *d, "NotEnoughGemsClose", &Texts::Close, [d] { d->CloseAndShowShop(); });
+    PrimaryButton(scene, *frame.window, *d, "NotEnoughGemsClose", &Texts::Close,
+                  [d] { d->CloseAndShowShop(); });
     return d;
 }
 
@@ -174,13 +180,15 @@ EnoughCoinsForUpgrateInfoDialog* BuildBoostHint(Scene& scene, Transform& canvas)
     coin->sprite = UiIcons::Coin();
     coin->raycastTarget = false;
     Text(scene, *frame.window, "Body", &Texts::UpgradeInfoText, BODY_SIZE, SECONDARY, 240);
-    PrimaryButton(scene, *frame.window, *d, "UpgradeNowButton", &Texts::UpgradeNowButton, [d] { d->ShowBoosts(); });
+    PrimaryButton(scene, *frame.window, *d, "UpgradeNowButton", &Texts::UpgradeNowButton,
+                  [d] { d->ShowBoosts(); });
     return d;
 }
 
 MissionDialogController* BuildMissions(Scene& scene, Transform& canvas) {
     Frame frame;
-    auto* d = MakeDialog<MissionDialogController>(scene, canvas, "missionDialog", &Texts::Missions, true, &frame);
+    auto* d =
+        MakeDialog<MissionDialogController>(scene, canvas, "missionDialog", &Texts::Missions, true, &frame);
     Transform& w = *frame.window;
     d->dialogTitleText = frame.title;
     d->missionSet = Text(scene, w, "missionSet", nullptr, BODY_SIZE, TEXT);
@@ -196,8 +204,9 @@ MissionDialogController* BuildMissions(Scene& scene, Transform& canvas) {
         Transform& row = back->transform();
         auto* ui = back->gameObject()->AddComponent<MissionUIController>();
         ui->mdc = d;
-        ui->description = Element<TextLabel>(scene, row, "description", {0, 0.5f}, {SPACING, 0},
-                                             {CONTENT_WIDTH - SKIP_WIDTH - 3 * SPACING, ROW_HEIGHT - SPACING});
+        ui->description =
+            Element<TextLabel>(scene, row, "description", {0, 0.5f}, {SPACING, 0},
+                               {CONTENT_WIDTH - SKIP_WIDTH - 3 * SPACING, ROW_HEIGHT - SPACING});
         ui->description->fontSize = SMALL_SIZE;
         ui->description->color = TEXT;
         ui->description->alignment = TextAnchor::MiddleLeft;
@@ -206,16 +215,19 @@ MissionDialogController* BuildMissions(Scene& scene, Transform& canvas) {
         tick->sprite = MenuIcons::Tick();
         tick->raycastTarget = false;
         ui->check = tick->gameObject();
-        auto* skip = Element<Image>(scene, row, "skipMission" + n, {1, 0.5f}, {-SPACING, 0}, {SKIP_WIDTH, TOUCH + 12});
+        auto* skip =
+            Element<Image>(scene, row, "skipMission" + n, {1, 0.5f}, {-SPACING, 0}, {SKIP_WIDTH, TOUCH + 12});
         auto* skipLook = skip->gameObject()->AddComponent<RoundedPanel>();
         skipLook->cornerRadius = (TOUCH + 12) / 2;
         skipLook->fill = PRIMARY;
         skip->gameObject()->AddComponent<Button>()->AddListener(d->WhileOpen([ui] { ui->SkipMission(); }));
         ui->skipButton = skip->gameObject();
-        ui->skip = Element<TextLabel>(scene, skip->transform(), "skip", {0.5f, 1}, {0, -8}, {SKIP_WIDTH - 24, 56});
+        ui->skip =
+            Element<TextLabel>(scene, skip->transform(), "skip", {0.5f, 1}, {0, -8}, {SKIP_WIDTH - 24, 56});
         ui->skip->fontSize = SMALL_SIZE - 4;
         ui->skip->color = TEXT;
-        Amount price = AmountTag(scene, skip->transform(), "skipAmmount", UiIcons::Coin(), SMALL_SIZE + 4, 240, 64);
+        Amount price =
+            AmountTag(scene, skip->transform(), "skipAmmount", UiIcons::Coin(), SMALL_SIZE + 4, 240, 64);
         price.root->GetComponent<UiElement>()->anchor = {0.5f, 0};
         price.root->GetComponent<UiElement>()->pivot = {0.5f, 0};
         price.root->transform.localPosition = {0, 12, 0};
@@ -223,7 +235,8 @@ MissionDialogController* BuildMissions(Scene& scene, Transform& canvas) {
         *rows[i] = ui;
     }
     Transform& reward = Row(scene, w, "RewardRow", 110)->transform;
-    d->rewardForText = Element<TextLabel>(scene, reward, "rewardForText", {0, 0.5f}, {0, 0}, {CONTENT_WIDTH - 330, 110});
+    d->rewardForText =
+        Element<TextLabel>(scene, reward, "rewardForText", {0, 0.5f}, {0, 0}, {CONTENT_WIDTH - 330, 110});
     d->rewardForText->fontSize = SMALL_SIZE;
     d->rewardForText->color = SECONDARY;
     d->rewardForText->alignment = TextAnchor::MiddleLeft;

@@ -3,7 +3,13 @@
 #include <string>
 #include <utility>
 
-enum class ProgressItemType { DC_LETTER_COLLECTED = 0, DC_COMPLETED = 1, MISSION_COMPLETED = 2, MISSION_SET_COMPLETED = 3, CHALLENGE_WON = 4 };
+enum class ProgressItemType {
+    DC_LETTER_COLLECTED = 0,
+    DC_COMPLETED = 1,
+    MISSION_COMPLETED = 2,
+    MISSION_SET_COMPLETED = 3,
+    CHALLENGE_WON = 4
+};
 
 enum class ProgressState { InProgress = 0, Waiting = 1 };
 

@@ -11,11 +11,11 @@ class RetractableButton : public Component {
     enum class Edge { Left, Right, Bottom };
 
     Edge edge = Edge::Left;
-    float size = 168;   // the button's extent along the sliding direction
-    float offs = 48;    // the gap between the open button and its edge
-    float speed = 1400; // canvas units per second
-    float min = 0;      // the closed position along the sliding axis
-    float max = 0;      // the open position along the sliding axis
+    float size = 168;    // the button's extent along the sliding direction
+    float offs = 48;     // the gap between the open button and its edge
+    float speed = 1400;  // canvas units per second
+    float min = 0;       // the closed position along the sliding axis
+    float max = 0;       // the open position along the sliding axis
     bool isForcedClosing = false;
     bool shouldClose = false;
     std::function<bool()> tryToShowTheButton;

@@ -31,7 +31,8 @@ Button* Tab(Scene& scene, Transform& row, StoreDialogController& d, const char* 
     (*look)->fill = Color::FromBytes(0x2E, 0x37, 0x60);
     auto* button = face->gameObject()->AddComponent<Button>();
     button->AddListener(d.WhileOpen(std::move(operation)));
-    auto* label = Element<TextLabel>(scene, face->transform(), "Caption", {0.5f, 0.5f}, {0, 0}, {width - 24, TOUCH});
+    auto* label =
+        Element<TextLabel>(scene, face->transform(), "Caption", {0.5f, 0.5f}, {0, 0}, {width - 24, TOUCH});
     label->text = caption();
     label->fontSize = SMALL_SIZE + 4;
     label->bold = true;
@@ -58,8 +59,8 @@ StoreDialogController* Build(Scene& scene, Transform& canvas) {
 
     Transform& tabs = Row(scene, w, "Tabs", TOUCH)->transform;
     const float half = (CONTENT_WIDTH + SPACING) / 4;
-    d->shopTabButton = Tab(scene, tabs, *d, "StoreTab", &Texts::StoreDialogStoreTabTitle, -half, &d->shopTabLook,
-                           [d] { d->ShowShopTab(); });
+    d->shopTabButton = Tab(scene, tabs, *d, "StoreTab", &Texts::StoreDialogStoreTabTitle, -half,
+                           &d->shopTabLook, [d] { d->ShowShopTab(); });
     d->boostsTabButton = Tab(scene, tabs, *d, "BoostsTab", &Texts::StoreDialogBoostsTabTitle, half,
                              &d->boostsTabLook, [d] { d->ShowBoostsTab(); });
 
@@ -71,8 +72,8 @@ StoreDialogController* Build(Scene& scene, Transform& canvas) {
     const Texts::Property names[] = {&Texts::PileOfGems, &Texts::BagOfGems, &Texts::BucketOfGems};
     for (std::size_t i = 0; i < StoreDialogController::PACKS.size(); ++i) {
         const StoreDialogController::Pack& pack = StoreDialogController::PACKS[i];
-        auto* back = Element<Image>(scene, shop->transform, std::string("Pack") + std::to_string(i), {0.5f, 1},
-                                    {0, 0}, {CONTENT_WIDTH, 200});
+        auto* back = Element<Image>(scene, shop->transform, std::string("Pack") + std::to_string(i),
+                                    {0.5f, 1}, {0, 0}, {CONTENT_WIDTH, 200});
         auto* look = back->gameObject()->AddComponent<RoundedPanel>();
         look->cornerRadius = 28;
         look->fill = Color::FromBytes(0x2A, 0x31, 0x55);
@@ -80,7 +81,8 @@ StoreDialogController* Build(Scene& scene, Transform& canvas) {
         auto* icon = Element<Image>(scene, row, "Icon", {0, 0.5f}, {SPACING, 0}, {130, 130});
         icon->sprite = UiIcons::Gem();
         icon->raycastTarget = false;
-        auto* name = Element<TextLabel>(scene, row, "Name", {0, 1}, {170, -20}, {CONTENT_WIDTH - 170 - 330, 90});
+        auto* name =
+            Element<TextLabel>(scene, row, "Name", {0, 1}, {170, -20}, {CONTENT_WIDTH - 170 - 330, 90});
         name->text = names[i]();
         name->fontSize = SMALL_SIZE;
         name->bold = true;

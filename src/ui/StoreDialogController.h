@@ -20,9 +20,8 @@ class StoreDialogController : public DialogController {
         int gems;
         int coins;
     };
-    static constexpr std::array<Pack, 3> PACKS = {{{"BuyPileOfGems", 10, 1000},
-                                                   {"BuyBagOfGems", 25, 2300},
-                                                   {"BuyBucketOfGems", 60, 5000}}};
+    static constexpr std::array<Pack, 3> PACKS = {
+        {{"BuyPileOfGems", 10, 1000}, {"BuyBagOfGems", 25, 2300}, {"BuyBucketOfGems", 60, 5000}}};
 
     GameObject* shopTab = nullptr;
     GameObject* boostsTab = nullptr;

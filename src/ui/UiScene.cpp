@@ -1,5 +1,7 @@
 #include "ui/UiScene.h"
 
+#include "daily/DailyChallengeDialogController.h"
+#include "daily/DailyDialogBuilder.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -7,27 +9,25 @@
 #include "ui/ChallengeGameFailedDialogController.h"
 #include "ui/ChallengeWonDialogController.h"
 #include "ui/ContinueDialogController.h"
+#include "ui/CookiesConsentDialogController.h"
 #include "ui/DialogLook.h"
 #include "ui/EndOfRunDialogs.h"
+#include "ui/EnoughCoinsForUpgrateInfoDialog.h"
+#include "ui/ExitDialogController.h"
 #include "ui/HUDController.h"
 #include "ui/HudBuilder.h"
-#include "ui/NewChallengeInfoDialogController.h"
-#include "ui/RunFinishedDialogController.h"
-#include "ui/UIController.h"
-#include "ui/EnoughCoinsForUpgrateInfoDialog.h"
 #include "ui/MenuBuilder.h"
-#include "ui/OtherDialogs.h"
-#include "ui/CookiesConsentDialogController.h"
-#include "ui/ExitDialogController.h"
 #include "ui/MissionDialogController.h"
+#include "ui/NewChallengeInfoDialogController.h"
 #include "ui/NoEnoughGemsToBuyCinsDialogController.h"
+#include "ui/OtherDialogs.h"
 #include "ui/ReengagementBonusDialog.h"
+#include "ui/RunFinishedDialogController.h"
 #include "ui/SettingsDialogController.h"
-#include "daily/DailyChallengeDialogController.h"
 #include "ui/StoreBuilder.h"
 #include "ui/StoreDialogController.h"
+#include "ui/UIController.h"
 #include "ui/UiServices.h"
-#include "daily/DailyDialogBuilder.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ UiSceneObjects UiScene::Build(Scene& scene, bool withLoadingScreen) {
     ui->dailyChallengeDialog = DailyDialogBuilder::Build(scene, c);
     ui->continueGameDialog = EndOfRunDialogs::BuildContinue(scene, c);
     ui->boostUpgradeAvailableDialog = OtherDialogs::BuildBoostHint(scene, c);
-    UiServices::Get().shouldShowUpgradeAvailableHint = &EnoughCoinsForUpgrateInfoDialog::ShouldShowUpgradeAvailableHint;
+    UiServices::Get().shouldShowUpgradeAvailableHint =
+        &EnoughCoinsForUpgrateInfoDialog::ShouldShowUpgradeAvailableHint;
     ui->reengagementBonusDialog = OtherDialogs::BuildReengagement(scene, c);
     ui->challengeDialog = Plain(scene, c, "challengeDialog", &Texts::ChallengeFriendDialogTitle);
     ui->goodGameChallengeDialog = Plain(scene, c, "goodGameChallengeDialog", &Texts::GreatRun);

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "LoadingFrames.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
-#include "LoadingFrames.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ TEST_F(LoopProgramTest, CrashGiveUpAndPlayAgainWithAFingerOnly) {
     const auto f = [](int frame) { return std::to_string(AfterLoading(frame)); };
     std::string script = f(5) + " down " + at(0, 0) + "\n";
     for (int n = 10; n <= 100; n += 10) script += f(n) + " move " + at(0, 0) + "\n";
-    script += f(110) + " move " + at(120, 0) + "\n" + f(115) + " move " + at(240, 0) + "\n" + f(116) + " up\n";
+    script +=
+        f(110) + " move " + at(120, 0) + "\n" + f(115) + " move " + at(240, 0) + "\n" + f(116) + " up\n";
 
     const JsonValue crashed = Play("crashed", AfterLoading(200), script);
     ASSERT_EQ(crashed["state"].Text(), "PlayerIsDead");

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "LoadingFrames.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
-#include "LoadingFrames.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ class PlayProgramTest : public ::testing::Test {
 
 TEST_F(PlayProgramTest, APressOnTheCharacterHeldFor200FramesRunsTheTrack) {
     FindPlayer();
-    JsonValue report =
-        Parse(Play("hold", PRESS_FRAME + 200, std::to_string(PRESS_FRAME) + " down " + At(0) + "\n", "--seed 6"));
+    JsonValue report = Parse(
+        Play("hold", PRESS_FRAME + 200, std::to_string(PRESS_FRAME) + " down " + At(0) + "\n", "--seed 6"));
     EXPECT_EQ(report["state"].Text(), "GameIsRunning");
     EXPECT_GT(report["distance"].AsFloat().value_or(0), 0.0f);
     EXPECT_GT(report["score"].AsFloat().value_or(0), 0.0f);

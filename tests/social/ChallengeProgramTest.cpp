@@ -8,11 +8,11 @@
 #include <random>
 #include <string>
 
+#include "LoadingFrames.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "social/Base64Url.h"
-#include "LoadingFrames.h"
 
 namespace {
 
@@ -125,7 +125,9 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
                 std::to_string(static_cast<int>(r[1].AsFloat().value_or(0) + r[3].AsFloat().value_or(0) / 2));
         }
     ASSERT_FALSE(start.empty()) << "no start button on the new-challenge note";
-    std::ofstream(dir / "script.txt") << AfterLoading(3) << " down " << start << "\n" << AfterLoading(4) << " up " << start << "\n" << SCRIPT;
+    std::ofstream(dir / "script.txt") << AfterLoading(3) << " down " << start << "\n"
+                                      << AfterLoading(4) << " up " << start << "\n"
+                                      << SCRIPT;
     const JsonValue replay = Play("friend", "--seed 99 --link " + Quoted(link));
     std::ofstream(dir / "script.txt") << SCRIPT;
     const JsonValue& challenge = replay["challenge"];
