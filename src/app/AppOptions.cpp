@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "app/DialogPreview.h"
 #include "social/ChallengeLink.h"
 
 namespace {
@@ -49,6 +50,8 @@ std::string AppUsage() {
            "  --report PATH      write a JSON report of the run at exit\n"
            "  --link URL         start with a challenge link (holdline://challenge?game=...); the link\n"
            "                     may also be given alone, without --link\n"
+           "  --dialog NAME      open that dialog at the start (for looking at it): a UIController\n"
+           "                     field name such as gameFinished, or continueGameDialog.blue\n"
            "  --now YYYY-MM-DDTHH:MM:SS  the local date and time the game starts at; the clock then\n"
            "                     advances with the frames (default: the system clock)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
@@ -140,6 +143,14 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
              if (!o.now)
                  return std::string(
                      "--now needs a local date and time YYYY-MM-DDTHH:MM:SS, like 2026-12-24T09:30:00");
+             return std::string();
+         }},
+        {"--dialog",
+         [&](const std::string& v) {
+             if (!DialogPreview::Knows(v))
+                 return std::string(
+                     "--dialog needs the name of a dialog, like gameFinished or continueGameDialog.blue");
+             o.dialog = v;
              return std::string();
          }},
         {"--report",

@@ -1,8 +1,10 @@
 #include "app/GameAppScene.h"
 
+#include <future>
 #include <memory>
 
 #include "app/CollectiblesReport.h"
+#include "app/DialogPreview.h"
 #include "app/GameScene.h"
 #include "app/MenuReport.h"
 #include "app/RunReport.h"
@@ -13,6 +15,9 @@
 #include "core/GameManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "hazards/HazardSetup.h"
 #include "player/ColorPerPixelDetection.h"
 #include "player/PlayerTemplate.h"
 #include "storage/GameStats.h"
@@ -21,6 +26,9 @@
 #include "track/TileLibrary.h"
 
 void BuildGameAppScene(Scene& scene, AppContext& context) {
+    // The sounds depend on nothing else: they are made on their own threads while the rest is built.
+    GameSceneOptions options;
+    options.sounds = std::async(std::launch::async, [] { return GameSounds::Synthesise(); }).share();
     // The texts follow the platform's preferred language (or --lang), not the process locale.
     if (!Application::systemLocale().empty())
         Texts::SetDeviceLanguage(DeviceLanguage::EnglishNameOfLocale(Application::systemLocale()));
@@ -29,9 +37,9 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     if (!content) Debug::LogError("The track content is missing; the run has no tiles");
     auto library = std::make_shared<TileLibrary>(content ? std::move(*content) : TileContent{});
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
+    HazardSetup::Attach(*library);
     PlayerTemplate::Register(scene);
     InstallSocialServices(context.options);
-    GameSceneOptions options;
     options.withLoadingScreen = true;
     GameSceneObjects objects = GameScene::Build(scene, library, options);
     Controller* controller = objects.controller;
@@ -52,5 +60,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     });
     context.report.AddProvider(UiReport::Add);
     context.report.AddProvider(MenuReport::Add);
+    if (!context.options.dialog.empty())
+        scene.CreateObject("DialogPreview")->AddComponent<DialogPreview>()->dialog = context.options.dialog;
     AddSocialReport(context.report);
 }

@@ -96,7 +96,7 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
     for (const char* coin : {Tags::SILVER_COIN, Tags::BRONZE_COIN})
         if (scene.HasTemplate(coin)) out.cache->AddOriginal(coin, scene.Instantiate(coin));
     if (options.withAudio) {
-        out.audio = AddAudioController(*out.gameController);
+        out.audio = AddAudioController(*out.gameController, options.sounds);
         out.controller->ac = out.audio;
     }
     out.gameController->AddComponent<SocialGaming>();

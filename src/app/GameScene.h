@@ -5,8 +5,10 @@
 // "GameController" with the pool and the run controller, then its audio; then the adaptor table. Templates a
 // caller registered before (a real "Player", real collectibles) are kept; missing ones get plain stand-ins.
 #include <functional>
+#include <future>
 #include <memory>
 
+#include "audio/GameSounds.h"
 #include "ui/UiScene.h"
 
 class AudioController;
@@ -48,6 +50,8 @@ struct GameSceneOptions {
     std::function<void(GameObject& central)> addToCentral;
     // The audio component with its synthesised clips, added once the run controller is awake.
     bool withAudio = true;
+    // Its clips, when their synthesis was started before the build (made during it otherwise).
+    std::shared_future<GameSounds> sounds;
     // The interface canvas with the HUD, the dialogs and the UIController.
     bool withUi = true;
 };

@@ -7,6 +7,7 @@
 #include "core/Controller.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "hazards/HazardReport.h"
 #include "track/GameTiles.h"
 #include "track/TileProp.h"
 
@@ -38,7 +39,7 @@ std::string TrackReport::StripJson(const Controller& gc) {
             out += ",\"start\":\"" + std::string(PathConnectionName(t->startConnection)) + "\"";
             out += ",\"end\":\"" + std::string(PathConnectionName(t->endConnection)) + "\"";
             if (!t->isAdaptor) out += ",\"collectibles\":" + CollectiblesReport::TileJson(*t);
-            out += "}";
+            out += ",\"hazards\":" + HazardReport::Json(*t->gameObject()) + "}";
         }
     }
     return out + "]";

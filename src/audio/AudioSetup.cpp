@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
-AudioController* AddAudioController(GameObject& central) {
-    const GameSounds sounds = GameSounds::Synthesise();
+AudioController* AddAudioController(GameObject& central, std::shared_future<GameSounds> prepared) {
+    const GameSounds sounds = prepared.valid() ? prepared.get() : GameSounds::Synthesise();
 
     GameObject* musicObject = central.scene()->CreateObject("Music");
     musicObject->tag = Tags::MUSIC;

@@ -153,7 +153,6 @@ GameSounds GameSounds::Synthesise() {
         s.highScore = HighScore();
         s.gameOver = GameOverSound();
         s.excellent = Excellent();
-        s.applause = Applause();
     });
     auto second = std::async(std::launch::async, [&s] {
         s.dcComplete = DailyComplete();
@@ -167,6 +166,7 @@ GameSounds GameSounds::Synthesise() {
     s.coinCollected = Coin();
     s.octopusAttack = Octopus();
     s.fireballFired = Fireball();
+    s.applause = Applause();
     first.get();
     second.get();
     s.music = music.get();

@@ -14,11 +14,15 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (!owner_ || !owner_->activeInHierarchy() || !awoken_ || destroyed_) return;
+    if (!owner_ || !owner_->activeInHierarchy() || !awoken_ || destroyed_) {
+        if (owner_) owner_->scene()->SyncActive(this);
+        return;
+    }
     if (on)
         OnEnable();
     else
         OnDisable();
+    owner_->scene()->SyncActive(this);
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {

@@ -48,4 +48,8 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // The scene's walk list (see Scene::SyncActive): creation order, an entry in it, and whether it counts.
+    std::uint64_t order_ = 0;
+    bool listed_ = false;
+    bool counted_ = false;
 };

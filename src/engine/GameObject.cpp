@@ -17,6 +17,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         c->Awake();
         if (c->enabled_ && activeInHierarchy_ && !c->destroyed_) c->OnEnable();
     }
+    scene_->SyncActive(c);
 }
 
 void GameObject::SetActive(bool active) {
@@ -44,6 +45,7 @@ void GameObject::RefreshHierarchy(bool parentActive) {
             if (c->enabled_ && c->awoken_) c->OnDisable();
         }
     }
+    for (size_t i = 0; i < components_.size(); ++i) scene_->SyncActive(components_[i].get());
     if (activeInHierarchy_ != now) return;  // a hook switched us back; that call already walked below
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshHierarchy(now);
 }

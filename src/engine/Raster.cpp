@@ -95,13 +95,22 @@ void Composite(Texture& t, Coverage& cov, Color color, RasterBlend blend) {
         return;
     }
     auto& texels = t.data();
-    for (int y = cov.box.y0; y < cov.box.y1; ++y)
-        for (int x = cov.box.x0; x < cov.box.x1; ++x) {
-            float c = cov.at(x, y);
+    // A fully covered texel under an opaque colour becomes that colour whatever it held (Blend's weights are
+    // then exactly 1 and 0): the inside of every solid shape is stored without the arithmetic.
+    const bool solid = blend != RasterBlend::Erase && Mathf::Clamp01(color.a) == 1.0f;
+    const Color32 fill{Byte(color.r), Byte(color.g), Byte(color.b), 255};
+    for (int y = cov.box.y0; y < cov.box.y1; ++y) {
+        Color32* row = &texels[static_cast<size_t>(y) * t.width()];
+        const float* in = &cov.at(cov.box.x0, y);
+        for (int x = cov.box.x0; x < cov.box.x1; ++x, ++in) {
+            const float c = *in;
             if (c <= 0.0f) continue;
-            Color32& texel = texels[static_cast<size_t>(y) * t.width() + x];
-            texel = Blend(texel, color, std::min(c, 1.0f), blend);
+            if (solid && c >= 1.0f)
+                row[x] = fill;
+            else
+                row[x] = Blend(row[x], color, std::min(c, 1.0f), blend);
         }
+    }
     t.MarkChanged();
 }
 

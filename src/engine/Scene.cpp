@@ -20,6 +20,7 @@ Scene::~Scene() {
         }
     routines_.Collect();
     components_.clear();
+    walked_.clear();
     roots_.clear();
     systems_.clear();
     if (active_ == this) active_ = previousActive_;
@@ -72,8 +73,51 @@ void Scene::DestroyImmediate(GameObject* object) {
 }
 
 void Scene::ReleaseDestroyed() {
+    CompactActive();  // a destroyed component's entry goes before the component itself
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     graveyard_.clear();
+}
+
+void Scene::SyncActive(Component* c) {
+    const bool want = c->isActiveAndEnabled();
+    if (want == c->counted_) return;
+    c->counted_ = want;
+    if (!want) {
+        ++staleActive_;
+        return;
+    }
+    if (c->listed_) {  // its entry is still in place and counts again
+        --staleActive_;
+        return;
+    }
+    auto at = std::lower_bound(walked_.begin(), walked_.end(), c->order_,
+                               [](const Component* a, std::uint64_t order) { return a->order_ < order; });
+    const auto index = static_cast<size_t>(at - walked_.begin());
+    walked_.insert(at, c);
+    c->listed_ = true;
+    // Inserted before the component being called: the walk goes on from that same component.
+    if (walking_ && index <= walkAt_) ++walkAt_;
+}
+
+void Scene::CompactActive() {
+    if (staleActive_ == 0 || walking_) return;
+    std::erase_if(walked_, [](Component* c) {
+        if (c->counted_) return false;
+        c->listed_ = false;
+        return true;
+    });
+    staleActive_ = 0;
+}
+
+template <class F>
+void Scene::WalkActive(std::uint64_t limit, F&& f) {
+    walking_ = true;
+    for (walkAt_ = 0; walkAt_ < walked_.size(); ++walkAt_) {
+        Component* c = walked_[walkAt_];
+        if (c->order_ >= limit) break;  // created during this frame, as is every later entry
+        if (c->counted_) f(c);
+    }
+    walking_ = false;
 }
 
 void Scene::TearDown(GameObject* object) {
@@ -82,6 +126,7 @@ void Scene::TearDown(GameObject* object) {
     for (Component* c : below) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
+        SyncActive(c);
         routines_.StopAll(c);
         if (c->awoken_) c->OnDestroy();
     }
@@ -168,28 +213,27 @@ void Scene::Step(float measuredSeconds) {
     Time::BeginFrame(measuredSeconds);
     routines_.BeginFrame();
     stepping_ = true;
-    // Components added during this frame start (and update) from the next one.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+    // Components added during this frame start (and update) from the next one. Only active and enabled
+    // components are walked; one switched off or on meanwhile is skipped or met as its turn comes.
+    const std::uint64_t limit = nextOrder_;
+    WalkActive(limit, [](Component* c) {
         if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
-    }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+    });
+    WalkActive(limit, [](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
-    }
+    });
     routines_.StepAll(Time::deltaTime());
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(Time::deltaTime());
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+    WalkActive(limit, [](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    });
     FlushDestroyed();
     stepping_ = false;
     routines_.Collect();
     if (!graveyard_.empty()) ReleaseDestroyed();
+    CompactActive();
     Input::EndFrame();
 }

@@ -87,7 +87,20 @@ class Scene {
     friend class Transform;
     friend class Component;
 
-    void Register(Component* c) { components_.push_back(c); }
+    void Register(Component* c) {
+        c->order_ = nextOrder_++;
+        components_.push_back(c);
+    }
+    // Brings the component's entry in the walk list in line with isActiveAndEnabled(); called after every
+    // change of it (switching objects or components, waking, destruction).
+    void SyncActive(Component* c);
+    // Drops the entries that no longer count; never during a walk.
+    void CompactActive();
+    // Calls f on every component that is active and enabled when the walk reaches it, in creation order,
+    // up to those created from `limit` on. Components switched on during the walk are met if they come
+    // after the one being called, as a walk over every component would.
+    template <class F>
+    void WalkActive(std::uint64_t limit, F&& f);
     void Reparent(GameObject* object, GameObject* newParent);
     std::unique_ptr<GameObject> Detach(GameObject* object);
     void TearDown(GameObject* object);
@@ -101,6 +114,13 @@ class Scene {
     Scene* previousActive_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // every live component, in creation order
+    // The active and enabled ones, in creation order, so that a frame costs nothing for pooled or
+    // switched-off objects. Entries whose component stopped counting stay (marked) until the next compaction.
+    std::vector<Component*> walked_;
+    size_t staleActive_ = 0;
+    size_t walkAt_ = 0;
+    bool walking_ = false;
+    std::uint64_t nextOrder_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::map<std::string, TemplateBuilder> templates_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;

@@ -24,15 +24,19 @@ float EdgeX(const Corner& p, const Corner& q, float y) {
 
 inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
+// Red and blue are blended side by side in the two 16-bit halves of one word (a product of two bytes fits
+// in 16 bits, and so does Div255's sum), which gives exactly the per-channel result.
 inline void Blend(Color32& d, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
     if (a >= 255) {
         d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
         return;
     }
     const std::uint32_t k = 255 - a;
-    d.r = static_cast<std::uint8_t>(Div255(r * a + d.r * k));
+    std::uint32_t rb = (r | (b << 16)) * a + (d.r | (static_cast<std::uint32_t>(d.b) << 16)) * k;
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    d.r = static_cast<std::uint8_t>(rb);
     d.g = static_cast<std::uint8_t>(Div255(g * a + d.g * k));
-    d.b = static_cast<std::uint8_t>(Div255(b * a + d.b * k));
+    d.b = static_cast<std::uint8_t>(rb >> 16);
     d.a = 255;
 }
 
@@ -49,7 +53,7 @@ struct Span {
 // The common case: one colour for the whole triangle (white for a plain sprite). Coordinates step in
 // 16.16 fixed point; when both ends of the row lie inside the texture no texel needs clamping.
 template <bool White>
-void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels, int w, int h,
+void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels, bool opaque, int w, int h,
                   std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
     const float last = static_cast<float>(count - 1);
     const float u1 = s.u + s.du * last, v1 = s.v + s.dv * last;
@@ -68,11 +72,38 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
                  fv = static_cast<std::int64_t>(s.v * 65536.0f);
     const std::int64_t dfu = static_cast<std::int64_t>(s.du * 65536.0f),
                        dfv = static_cast<std::int64_t>(s.dv * 65536.0f);
+    // A texture that is not turned keeps its row along the span: the row is found once, and an opaque
+    // picture drawn plainly is only copied.
+    if (dfv == 0) {
+        const Color32* row =
+            texels + static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w;
+        if (White && opaque) {
+            for (int i = 0; i < count; ++i, fu += dfu)
+                out[i] = row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)];
+            return;
+        }
+        for (int i = 0; i < count; ++i, fu += dfu) {
+            const Color32 t = row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)];
+            if (White) {
+                if (t.a == 0) continue;
+                if (t.a == 255) {
+                    out[i] = t;
+                    continue;
+                }
+                Blend(out[i], t.r, t.g, t.b, t.a);
+            } else {
+                const std::uint32_t a = Div255(t.a * ca);
+                if (a == 0) continue;
+                Blend(out[i], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), a);
+            }
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i, fu += dfu, fv += dfv) {
         // Truncated steps can end a hair outside; the clamps are integer and cheap.
         const int tx = std::clamp(static_cast<int>(fu >> 16), 0, w - 1);
-        const int ty = std::clamp(static_cast<int>(fv >> 16), 0, h - 1);
-        const Color32 t = texels[static_cast<size_t>(ty) * w + tx];
+        const Color32 t =
+            texels[static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w + tx];
         if (White) {
             if (t.a == 0) continue;
             if (t.a == 255) {
@@ -88,10 +119,13 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
     }
 }
 
-// The same for an Alpha8 texture: a white texel with that alpha, drawn in the triangle's colour.
+// The same for an Alpha8 texture: a white texel with that alpha, drawn in the triangle's colour. Where the
+// row of texels does not change along the span (the texture is not turned), only the pixels over its covered
+// columns are visited: line masks are mostly empty.
 template <bool White>
-void CoverageSpan(Color32* out, int count, const Span& s, const std::uint8_t* alphas, int w, int h,
-                  std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
+void CoverageSpan(Color32* out, int count, const Span& s, const std::uint8_t* alphas,
+                  const std::vector<Texture::CoveredColumns>& rows, int w, int h, std::uint32_t cr,
+                  std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
     const float last = static_cast<float>(count - 1);
     const float u1 = s.u + s.du * last, v1 = s.v + s.dv * last;
     const bool inside = s.u >= 0 && s.v >= 0 && u1 >= 0 && v1 >= 0 && s.u < w && u1 < w && s.v < h && v1 < h;
@@ -121,6 +155,25 @@ void CoverageSpan(Color32* out, int count, const Span& s, const std::uint8_t* al
                  fv = static_cast<std::int64_t>(s.v * 65536.0f);
     const std::int64_t dfu = static_cast<std::int64_t>(s.du * 65536.0f),
                        dfv = static_cast<std::int64_t>(s.dv * 65536.0f);
+    if (dfv == 0 && dfu > 0) {
+        const int ty = std::clamp(static_cast<int>(fv >> 16), 0, h - 1);
+        const Texture::CoveredColumns cover = rows[static_cast<size_t>(ty)];
+        if (cover.first >= cover.end) return;
+        // The texel column of pixel i, as the loop below steps to it; it never decreases along the span.
+        auto column = [&](int i) { return std::clamp(static_cast<int>((fu + dfu * i) >> 16), 0, w - 1); };
+        // The first pixel whose column reaches `c`: estimated, then settled exactly.
+        auto firstReaching = [&](int c) {
+            const std::int64_t need = static_cast<std::int64_t>(c) << 16;
+            int i = need <= fu ? 0 : static_cast<int>(std::min<std::int64_t>((need - fu) / dfu, count));
+            while (i > 0 && column(i - 1) >= c) --i;
+            while (i < count && column(i) < c) ++i;
+            return i;
+        };
+        const int i0 = firstReaching(cover.first), i1 = firstReaching(cover.end);
+        const std::uint8_t* row = alphas + static_cast<size_t>(ty) * w;
+        for (int i = i0; i < i1; ++i) put(out[i], row[column(i)]);
+        return;
+    }
     for (int i = 0; i < count; ++i, fu += dfu, fv += dfv) {
         const int tx = std::clamp(static_cast<int>(fu >> 16), 0, w - 1);
         const int ty = std::clamp(static_cast<int>(fv >> 16), 0, h - 1);
@@ -206,6 +259,8 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
     const bool coverage = texture && texture->format() == TextureFormat::Alpha8;
     const Color32* texels = texture && !coverage ? texture->texels().data() : nullptr;
     const std::uint8_t* alphas = coverage ? texture->alphas().data() : nullptr;
+    const std::vector<Texture::CoveredColumns>* coveredRows = coverage ? &texture->CoveredRows() : nullptr;
+    const bool opaque = texels && texture->IsOpaque();
     const bool white = flat && fr == 255 && fg == 255 && fb == 255 && fa == 255;
     const int rowStart = std::max(0, static_cast<int>(std::ceil(p[0].y - 0.5f)));
     const int rowEnd = std::min(height_, static_cast<int>(std::ceil(p[2].y - 0.5f)));
@@ -248,17 +303,18 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
         } else if (alphas) {
             Span span{p[0].u + dudx * dx + dudy * dy, p[0].v + dvdx * dx + dvdy * dy, dudx, dvdx};
             if (white)
-                CoverageSpan<true>(out + x0, x1 - x0, span, alphas, texW, texH, fr, fg, fb, fa);
+                CoverageSpan<true>(out + x0, x1 - x0, span, alphas, *coveredRows, texW, texH, fr, fg, fb, fa);
             else
-                CoverageSpan<false>(out + x0, x1 - x0, span, alphas, texW, texH, fr, fg, fb, fa);
+                CoverageSpan<false>(out + x0, x1 - x0, span, alphas, *coveredRows, texW, texH, fr, fg, fb,
+                                    fa);
         } else if (!texels) {
             for (int x = x0; x < x1; ++x) Blend(out[x], fr, fg, fb, fa);
         } else {
             Span span{p[0].u + dudx * dx + dudy * dy, p[0].v + dvdx * dx + dvdy * dy, dudx, dvdx};
             if (white)
-                TexturedSpan<true>(out + x0, x1 - x0, span, texels, texW, texH, fr, fg, fb, fa);
+                TexturedSpan<true>(out + x0, x1 - x0, span, texels, opaque, texW, texH, fr, fg, fb, fa);
             else
-                TexturedSpan<false>(out + x0, x1 - x0, span, texels, texW, texH, fr, fg, fb, fa);
+                TexturedSpan<false>(out + x0, x1 - x0, span, texels, opaque, texW, texH, fr, fg, fb, fa);
         }
     }
 }

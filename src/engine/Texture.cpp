@@ -45,6 +45,30 @@ void Texture::Fill(Color32 c) {
     ++version_;
 }
 
+const std::vector<Texture::CoveredColumns>& Texture::CoveredRows() const {
+    if (format_ != TextureFormat::Alpha8 || coveredRowsVersion_ == version_) return coveredRows_;
+    coveredRows_.assign(static_cast<size_t>(height_), {});
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* row = alphas_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        int first = 0, end = width_;
+        while (first < width_ && row[first] == 0) ++first;
+        while (end > first && row[end - 1] == 0) --end;
+        coveredRows_[static_cast<size_t>(y)] = {first, end};
+    }
+    coveredRowsVersion_ = version_;
+    return coveredRows_;
+}
+
+bool Texture::IsOpaque() const {
+    if (opaqueVersion_ != version_) {
+        opaque_ = format_ == TextureFormat::Alpha8
+                      ? std::all_of(alphas_.begin(), alphas_.end(), [](std::uint8_t a) { return a == 255; })
+                      : std::all_of(texels_.begin(), texels_.end(), [](Color32 c) { return c.a == 255; });
+        opaqueVersion_ = version_;
+    }
+    return opaque_;
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vector2 pivotFraction, float ppu) {
     auto s = std::make_shared<Sprite>();
     float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());

@@ -45,6 +45,15 @@ class Texture {
     const std::vector<std::uint8_t>& alphas() const { return alphas_; }
     std::vector<std::uint8_t>& alphaData() { return alphas_; }
     void MarkChanged() { ++version_; }
+    // For each row of an Alpha8 texture, the columns [first, end) outside which its coverage is 0 (first ==
+    // end for an empty row), so that a renderer can skip the empty rest; worked out again after a change.
+    // Empty for RGBA. Not for use from several threads at once.
+    struct CoveredColumns {
+        int first = 0, end = 0;
+    };
+    const std::vector<CoveredColumns>& CoveredRows() const;
+    // True when every texel is fully opaque (worked out again after a change; same caveat).
+    bool IsOpaque() const;
     // Grows on every change, so a renderer knows when its uploaded copy is stale.
     std::uint64_t version() const { return version_; }
 
@@ -55,6 +64,10 @@ class Texture {
     std::vector<Color32> texels_;
     std::vector<std::uint8_t> alphas_;
     std::uint64_t version_ = 1;
+    mutable std::vector<CoveredColumns> coveredRows_;
+    mutable std::uint64_t coveredRowsVersion_ = 0;
+    mutable bool opaque_ = false;
+    mutable std::uint64_t opaqueVersion_ = 0;
 };
 
 struct Rect {

@@ -85,6 +85,7 @@ GameObject* TileLibrary::Build(Scene& scene, const TileLayout& layout) const {
         slots.push_back(slot->AddComponent<CollectibleController>());
     }
 
+    if (decorateTile) decorateTile(scene, *root);
     auto* tile = root->AddComponent<TileProp>();
     tile->collectibles = std::move(slots);
     tile->InitCommonCollectibles();

@@ -28,6 +28,9 @@ class TileLibrary {
     // Called for every line object a template builds, while it is still switched off: the game adds its
     // line detector here (the track itself does not know the player).
     std::function<void(GameObject& line)> decorateLine;
+    // Called for every tile and adaptor a template builds, after its line and slots and before its tile
+    // component: the game adds the tile's hazards here.
+    std::function<void(Scene& scene, GameObject& tile)> decorateTile;
     // The mask sprite of a tile or adaptor; nullptr for an unknown tag.
     std::shared_ptr<Sprite> MaskOf(std::string_view tag) const;
 

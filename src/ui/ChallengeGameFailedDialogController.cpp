@@ -23,6 +23,7 @@ void ChallengeGameFailedDialogController::Show(int score, int scoreDiff, int coi
     if (scoreText) scoreText->text = std::to_string(score);
     if (scoreDiffText) scoreDiffText->text = std::to_string(scoreDiff);
     if (coinsText) coinsText->text = std::to_string(coins);
+    if (friendScoreText) friendScoreText->text = std::to_string(static_cast<long long>(score) - scoreDiff);
     DialogController::Show();
     pending_ = false;
 }

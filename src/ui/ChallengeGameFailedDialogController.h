@@ -12,6 +12,8 @@ class ChallengeGameFailedDialogController : public DialogController {
 
     TextLabel* scoreText = nullptr;
     TextLabel* scoreDiffText = nullptr;
+    // The friend's score (the score minus the difference), shown beside the player's.
+    TextLabel* friendScoreText = nullptr;
     TextLabel* coinsText = nullptr;
     Transform* arrowRT = nullptr;
 

@@ -43,6 +43,7 @@ void ChallengeWonDialogController::Show(int score, int scoreDiff, int coins, boo
     if (IsVisible()) return;
     Write(scoreText, std::to_string(score));
     Write(scoreDiffText, std::to_string(scoreDiff));
+    Write(friendScoreText, std::to_string(static_cast<long long>(score) - scoreDiff));
     Write(coinsText, std::to_string(coins));
     isCoinsReward = coinsReward;
     SetRewardType(true);

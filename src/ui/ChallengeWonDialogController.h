@@ -19,6 +19,8 @@ class ChallengeWonDialogController : public DialogController {
     TextLabel* rewardGemsDoubleText = nullptr;
     TextLabel* scoreText = nullptr;
     TextLabel* scoreDiffText = nullptr;
+    // The friend's score (the score minus the difference), shown beside the player's.
+    TextLabel* friendScoreText = nullptr;
     TextLabel* coinsText = nullptr;
     Transform* playIcon = nullptr;
     GameObject* doubleRewardButton = nullptr;

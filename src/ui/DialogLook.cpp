@@ -1,5 +1,8 @@
 #include "ui/DialogLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/TextLabel.h"
@@ -14,6 +17,17 @@ namespace DialogLook {
 namespace {
 
 std::string TextOf(Texts::Property property) { return property ? property() : std::string(); }
+
+int Characters(const std::string& text) {
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+float EstimatedWidth(const TextLabel& label) {
+    return static_cast<float>(Characters(label.text)) * label.fontSize * (label.bold ? 0.64f : 0.58f);
+}
 
 }  // namespace
 
@@ -42,6 +56,7 @@ Frame BuildFrame(Scene& scene, Transform& parent, const std::string& name, Texts
         frame.title = Text(scene, *frame.window, "Title", title, TITLE_SIZE, TEXT, 120);
         frame.title->bold = true;
         frame.title->size.x = WINDOW_WIDTH - 2 * (TOUCH + SPACING);
+        FitText(*frame.title, 60);
     }
     return frame;
 }
@@ -78,6 +93,7 @@ TextLabel* Text(Scene& scene, Transform& window, const std::string& name, Texts:
     label->fontSize = fontSize;
     label->color = color;
     label->text = TextOf(property);
+    FitText(*label, fontSize);
     return label;
 }
 
@@ -95,6 +111,7 @@ Button* PrimaryButton(Scene& scene, Transform& window, DialogController& dialog,
     label->bold = true;
     label->color = TEXT;
     label->text = TextOf(caption);
+    FitText(*label, SMALL_SIZE);
     return button;
 }
 
@@ -138,6 +155,14 @@ Button* IconButton(Scene& scene, Transform& parent, DialogController* dialog, co
     return button;
 }
 
+void FitText(TextLabel& label, float minSize) {
+    const float width = label.size.x;
+    if (width <= 0 || label.text.empty()) return;
+    while (EstimatedWidth(label) > width && label.fontSize > minSize) label.fontSize -= 2;
+    const float lines = std::ceil(EstimatedWidth(label) / width);
+    label.size.y = std::max(label.size.y, lines * label.fontSize * 1.3f + label.fontSize * 0.4f);
+}
+
 Amount AmountTag(Scene& scene, Transform& parent, const std::string& name, std::shared_ptr<Sprite> icon,
                  float fontSize, float width, float height) {
     Amount out;
@@ -150,6 +175,7 @@ Amount AmountTag(Scene& scene, Transform& parent, const std::string& name, std::
     out.number->bold = true;
     out.number->color = TEXT;
     out.number->alignment = TextAnchor::MiddleRight;
+    out.number->wrap = false;
     out.icon = Element<Image>(scene, area->transform(), "Icon", {0.5f, 0.5f}, {height * 0.5f, 0},
                               {height * 0.8f, height * 0.8f});
     out.icon->sprite = std::move(icon);

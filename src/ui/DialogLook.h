@@ -90,6 +90,11 @@ Button* IconButton(Scene& scene, Transform& parent, DialogController* dialog, co
                    std::shared_ptr<Sprite> icon, Color disc, std::function<void()> operation,
                    Vector2 at = {0, 0}, float diameter = BUTTON_HEIGHT);
 
+// Makes a label's text fit its width, for texts of either language: shrinks the font down to `minSize`
+// and, if the text is still too wide, makes the label tall enough for the lines it wraps into. Widths are
+// estimated from the font size (DejaVu Sans averages about 0.6 of it per character, bold a little more).
+void FitText(TextLabel& label, float minSize);
+
 // A number with its coin or gem icon beside it, centred in its own row or inside a button.
 struct Amount {
     GameObject* root = nullptr;

@@ -43,6 +43,9 @@ PriceButton GemPriceButton(Scene& scene, Transform& parent, DialogController& di
     label->size.x = CONTENT_WIDTH - 2 * MARGIN - 260;
     label->alignment = TextAnchor::MiddleLeft;
     label->transform().localPosition.x = -130;
+    label->fontSize = BODY_SIZE;
+    label->size.y = BUTTON_HEIGHT;
+    FitText(*label, SMALL_SIZE);
     out.amount = AmountTag(scene, out.button->transform(), "Price", UiIcons::Gem(), BODY_SIZE + 8, 240, 110);
     out.amount.root->GetComponent<UiElement>()->anchor = {1, 0.5f};
     out.amount.root->GetComponent<UiElement>()->pivot = {1, 0.5f};
@@ -64,6 +67,7 @@ Button* VideoButton(Scene& scene, Transform& parent, DialogController& dialog, c
     TextLabel* label = CaptionOf(*button);
     label->transform().localPosition.x = 48;
     label->size.x = CONTENT_WIDTH - 2 * MARGIN - 120;
+    FitText(*label, SMALL_SIZE);
     auto* play = Element<Image>(scene, button->transform(), "PlayIcon", {0, 0.5f}, {MARGIN, 0}, {84, 84});
     play->sprite = UiIcons::Play();
     play->raycastTarget = false;
@@ -84,9 +88,9 @@ TextLabel* Figure(Scene& scene, Transform& row, const std::string& name, Texts::
     return number;
 }
 
-Amount AmountIn(Scene& scene, Transform& row, const std::string& name, std::shared_ptr<Sprite> icon,
-                float x) {
-    Amount a = AmountTag(scene, row, name, std::move(icon), 64, 300, 96);
+Amount AmountIn(Scene& scene, Transform& row, const std::string& name, std::shared_ptr<Sprite> icon, float x,
+                float width = 300) {
+    Amount a = AmountTag(scene, row, name, std::move(icon), 64, width, 96);
     a.root->transform.localPosition = {x, 0, 0};
     return a;
 }
@@ -202,6 +206,7 @@ RunFinishedDialogController* BuildRunFinished(Scene& scene, Transform& canvas) {
         scene, w, *dialog, "doubleRewardButton", &Texts::WatchVideo,
         [dialog] { dialog->PlayDoubleRewardVideo(); }, GREEN);
     CaptionOf(*doubled)->text = Texts::WatchVideo() + " " + Texts::DoubleReward();
+    FitText(*CaptionOf(*doubled), SMALL_SIZE);
     dialog->doubleRewardButton = doubled->gameObject();
     Button* challenge = PrimaryButton(
         scene, w, *dialog, "challengeButton", &Texts::ChallengeFriend,
@@ -230,19 +235,20 @@ ChallengeWonDialogController* BuildChallengeWon(Scene& scene, Transform& canvas)
     GameObject* scores = Row(scene, w, "Scores", 150);
     dialog->scoreText =
         Figure(scene, scores->transform, "scoreText", &Texts::Score, -CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
-    dialog->scoreDiffText = Figure(scene, scores->transform, "scoreDiffText", &Texts::ScoreToBeat,
-                                   CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
-    dialog->scoreDiffText->color = GREEN;
+    dialog->friendScoreText = Figure(scene, scores->transform, "friendScoreText", &Texts::ScoreToBeat,
+                                     CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
+    dialog->scoreDiffText = Text(scene, w, "scoreDiffText", nullptr, 64, GREEN, 80);
+    dialog->scoreDiffText->bold = true;
     GameObject* coins = Row(scene, w, "Coins", 96);
     dialog->coinsText = AmountIn(scene, coins->transform, "coinsText", UiIcons::Coin(), 0).number;
 
     Text(scene, w, "PrizeCaption", &Texts::ChallengePrize, SMALL_SIZE, SECONDARY, 56);
     GameObject* coinsReward = Row(scene, w, "coinsReward", 110);
-    Amount cn = AmountIn(scene, coinsReward->transform, "coinsRewardN", UiIcons::Coin(), 0);
-    Amount cd = AmountIn(scene, coinsReward->transform, "coinsRewardD", UiIcons::Coin(), 0);
+    Amount cn = AmountIn(scene, coinsReward->transform, "coinsRewardN", UiIcons::Coin(), 0, 420);
+    Amount cd = AmountIn(scene, coinsReward->transform, "coinsRewardD", UiIcons::Coin(), 0, 420);
     GameObject* gemsReward = Row(scene, w, "gemsReward", 110);
-    Amount gn = AmountIn(scene, gemsReward->transform, "gemsRewardN", UiIcons::Gem(), 0);
-    Amount gd = AmountIn(scene, gemsReward->transform, "gemsRewardD", UiIcons::Gem(), 0);
+    Amount gn = AmountIn(scene, gemsReward->transform, "gemsRewardN", UiIcons::Gem(), 0, 420);
+    Amount gd = AmountIn(scene, gemsReward->transform, "gemsRewardD", UiIcons::Gem(), 0, 420);
     dialog->coinsReward = coinsReward;
     dialog->gemsReward = gemsReward;
     dialog->coinsRewardN = cn.root;
@@ -258,6 +264,7 @@ ChallengeWonDialogController* BuildChallengeWon(Scene& scene, Transform& canvas)
         scene, w, *dialog, "challengeWonDoubleRewardButton", &Texts::WatchVideo,
         [dialog] { dialog->PlayDoubleRewardVideo(); }, GREEN);
     CaptionOf(*doubled)->text = Texts::WatchVideo() + " " + Texts::DoubleReward();
+    FitText(*CaptionOf(*doubled), SMALL_SIZE);
     dialog->doubleRewardButton = doubled->gameObject();
     doubled->gameObject()->SetActive(false);
     Button* newGame = PrimaryButton(scene, w, *dialog, "ChallengeWonNewGame", &Texts::NewGame,
@@ -278,9 +285,10 @@ ChallengeGameFailedDialogController* BuildChallengeFailed(Scene& scene, Transfor
     GameObject* scores = Row(scene, w, "Scores", 150);
     dialog->scoreText =
         Figure(scene, scores->transform, "scoreText", &Texts::Score, -CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
-    dialog->scoreDiffText = Figure(scene, scores->transform, "scoreDiffText", &Texts::ScoreToBeat,
-                                   CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
-    dialog->scoreDiffText->color = WARNING;
+    dialog->friendScoreText = Figure(scene, scores->transform, "friendScoreText", &Texts::ScoreToBeat,
+                                     CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
+    dialog->scoreDiffText = Text(scene, w, "scoreDiffText", nullptr, 64, WARNING, 80);
+    dialog->scoreDiffText->bold = true;
     GameObject* coins = Row(scene, w, "Coins", 96);
     dialog->coinsText = AmountIn(scene, coins->transform, "coinsText", UiIcons::Coin(), 0).number;
     GameObject* playRow = Row(scene, w, "PlayAgainRow", BUTTON_HEIGHT);

@@ -2,16 +2,12 @@
 
 #include "engine/GameObject.h"
 
-HUDController* HUDController::hud = nullptr;
+SingleInstance<HUDController> HUDController::hud{"HUD"};
 
-void HUDController::ResetGlobals() { hud = nullptr; }
-
-HUDController::~HUDController() {
-    if (hud == this) hud = nullptr;
-}
+HUDController::~HUDController() { hud.Clear(this); }
 
 void HUDController::Awake() {
-    hud = this;
+    hud.Set(this);
     Hide();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/SingleInstance.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextLabel.h"
 #include "engine/Transform.h"
@@ -26,6 +27,10 @@
 #include "ui/UiServices.h"
 
 namespace {
+
+// Part of ResetGlobals: a new start of the program has not offered the hint yet.
+[[maybe_unused]] const bool resetWithGlobals =
+    Globals::AtReset([] { RunFinishedDialogController::isBoostsHintNotShown = true; });
 
 AudioController* Audio() { return Controller::c ? Controller::c->GetAudioController() : AudioController::ac; }
 

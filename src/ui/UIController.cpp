@@ -17,16 +17,12 @@
 #include "ui/RunFinishedDialogController.h"
 #include "ui/UiServices.h"
 
-UIController* UIController::uic = nullptr;
+SingleInstance<UIController> UIController::uic{"UI controller"};
 
-void UIController::ResetGlobals() { uic = nullptr; }
-
-UIController::~UIController() {
-    if (uic == this) uic = nullptr;
-}
+UIController::~UIController() { uic.Clear(this); }
 
 void UIController::Awake() {
-    if (!uic) uic = this;
+    uic.Set(this);
     BuildDialogList();
 }
 
@@ -53,26 +49,29 @@ void UIController::BuildDialogList() {
 }
 
 std::array<UIController::Named, 20> UIController::Fields() const {
-    return {{{"shopDialog", shopDialog},
-             {"gameFinished", gameFinished},
-             {"infoDialog", infoDialog},
-             {"settingsDialog", settingsDialog},
-             {"exitDialog", exitDialog},
-             {"cookiesConsentDialog", cookiesConsentDialog},
-             {"notEnoughGemsInfoDialog", notEnoughGemsInfoDialog},
-             {"dailyChallengeDialog", dailyChallengeDialog},
-             {"continueGameDialog", continueGameDialog},
-             {"boostUpgradeAvailableDialog", boostUpgradeAvailableDialog},
-             {"reengagementBonusDialog", reengagementBonusDialog},
-             {"challengeDialog", challengeDialog},
-             {"goodGameChallengeDialog", goodGameChallengeDialog},
-             {"challengeInfoDialog", challengeInfoDialog},
-             {"newChallengeInfoDialog", newChallengeInfoDialog},
-             {"challengeGameFailedDialog", challengeGameFailedDialog},
-             {"challengeWonDialog", challengeWonDialog},
-             {"ownChallengeDialog", ownChallengeDialog},
-             {"challengeBeatenDialog", challengeBeatenDialog},
-             {"missionDialog", missionDialog}}};
+    const std::array<DialogController*, 20> fields = {shopDialog,
+                                                      gameFinished,
+                                                      infoDialog,
+                                                      settingsDialog,
+                                                      exitDialog,
+                                                      cookiesConsentDialog,
+                                                      notEnoughGemsInfoDialog,
+                                                      dailyChallengeDialog,
+                                                      continueGameDialog,
+                                                      boostUpgradeAvailableDialog,
+                                                      reengagementBonusDialog,
+                                                      challengeDialog,
+                                                      goodGameChallengeDialog,
+                                                      challengeInfoDialog,
+                                                      newChallengeInfoDialog,
+                                                      challengeGameFailedDialog,
+                                                      challengeWonDialog,
+                                                      ownChallengeDialog,
+                                                      challengeBeatenDialog,
+                                                      missionDialog};
+    std::array<Named, 20> out{};
+    for (size_t i = 0; i < fields.size(); ++i) out[i] = {FIELD_NAMES[i], fields[i]};
+    return out;
 }
 
 void UIController::Flag() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 class ChallengeGameFailedDialogController;
 class ChallengeWonDialogController;
@@ -23,10 +24,9 @@ class UIController : public Component {
     static constexpr float SAVE_PREFS_DELAY = 0.1f;
     static constexpr int HIDDEN_BY_HIDE_ALL = 19;
 
-    // The first instance created; a later one does not replace it. Cleared when that one is destroyed.
-    static UIController* uic;
-    // Forgets the instance (tests that build several scenes).
-    static void ResetGlobals();
+    // The first instance created; a later one does not replace it (and says so in the log). Cleared when
+    // that one is destroyed.
+    static SingleInstance<UIController> uic;
 
     DialogController* shopDialog = nullptr;
     RunFinishedDialogController* gameFinished = nullptr;
@@ -61,6 +61,26 @@ class UIController : public Component {
         DialogController* dialog;
     };
     std::array<Named, 20> Fields() const;
+    static constexpr std::array<const char*, 20> FIELD_NAMES = {"shopDialog",
+                                                                "gameFinished",
+                                                                "infoDialog",
+                                                                "settingsDialog",
+                                                                "exitDialog",
+                                                                "cookiesConsentDialog",
+                                                                "notEnoughGemsInfoDialog",
+                                                                "dailyChallengeDialog",
+                                                                "continueGameDialog",
+                                                                "boostUpgradeAvailableDialog",
+                                                                "reengagementBonusDialog",
+                                                                "challengeDialog",
+                                                                "goodGameChallengeDialog",
+                                                                "challengeInfoDialog",
+                                                                "newChallengeInfoDialog",
+                                                                "challengeGameFailedDialog",
+                                                                "challengeWonDialog",
+                                                                "ownChallengeDialog",
+                                                                "challengeBeatenDialog",
+                                                                "missionDialog"};
 
     void ShowNewChallengeInfoDialog(const std::string& chname, std::shared_ptr<const SocialCache> sc);
     void ShowGreatGameChallengeDialog();

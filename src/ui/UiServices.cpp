@@ -2,16 +2,10 @@
 
 #include <memory>
 
-namespace {
-std::unique_ptr<UiServices>& instance() {
-    static std::unique_ptr<UiServices> services;
-    return services;
-}
-}  // namespace
+SingleInstance<UiServices> UiServices::services{"dialog services"};
 
 UiServices& UiServices::Get() {
-    if (!instance()) instance() = std::make_unique<UiServices>();
-    return *instance();
+    return services.GetOrCreate([] { return std::make_unique<UiServices>(); });
 }
 
-void UiServices::Reset() { instance().reset(); }
+void UiServices::Reset() { services.Reset(); }

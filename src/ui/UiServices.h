@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/SingleInstance.h"
 
 class UiServices {
   public:
@@ -44,6 +45,11 @@ class UiServices {
         Application::OpenURL(url);
     };
 
+    // The set, made with its defaults on first use; Reset (also part of ResetGlobals) puts the defaults
+    // back.
     static UiServices& Get();
     static void Reset();
+
+  private:
+    static SingleInstance<UiServices> services;
 };

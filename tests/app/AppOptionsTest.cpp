@@ -70,6 +70,7 @@ TEST(AppOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--report"}, "--report needs a value"},
         {{"--now", "2026-12-24"}, "--now needs a local date and time YYYY-MM-DDTHH:MM:SS"},
         {{"--now", "2026-02-30T10:00:00"}, "(got \"2026-02-30T10:00:00\")"},
+        {{"--dialog", "dialogs"}, "--dialog needs the name of a dialog"},
     };
     for (const Case& c : cases) {
         OptionsResult r = ParseAppOptions(c.args);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "LoadingFrames.h"
+#include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 
@@ -17,13 +18,6 @@ namespace {
 
 class LoopProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "holdline-loop-program";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // Plays the script from a fresh data folder; the same script and seed give the same run every time,
     // so a longer script can press what a shorter run's report showed.
     JsonValue Play(const std::string& name, int frames, const std::string& script) {
@@ -60,7 +54,8 @@ class LoopProgramTest : public ::testing::Test {
         return false;
     }
 
-    std::filesystem::path dir;
+    TempFolder temp{"holdline-loop-program"};
+    const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(LoopProgramTest, CrashGiveUpAndPlayAgainWithAFingerOnly) {

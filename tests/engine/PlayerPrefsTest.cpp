@@ -143,13 +143,13 @@ TEST_F(PlayerPrefsTest, ChangesStayInMemoryUntilSave) {
 }
 
 TEST_F(PlayerPrefsTest, MissingFileStartsEmptyWithoutAnErrorAndSaveCreatesTheFolder) {
-    dir /= "nested";
-    PlayerPrefs::Open(dir);
+    const fs::path nested = dir / "nested";
+    PlayerPrefs::Open(nested);
     EXPECT_TRUE(PlayerPrefs::Keys().empty());
     EXPECT_FALSE(AnyErrorLine());
     PlayerPrefs::SetString("k", "v");
     ASSERT_TRUE(PlayerPrefs::Save());
-    EXPECT_TRUE(fs::exists(dir / PlayerPrefs::FILE_NAME));
+    EXPECT_TRUE(fs::exists(nested / PlayerPrefs::FILE_NAME));
 }
 
 TEST_F(PlayerPrefsTest, SaveLeavesOnlyTheSettingsFile) {

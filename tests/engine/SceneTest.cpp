@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,106 @@ TEST_F(SceneTest, ObjectDestroyedByAnotherDuringUpdateIsSkipped) {
     EXPECT_EQ(log, (std::vector<std::string>{"v.Start", "v.OnDisable", "v.OnDestroy"}));
     scene.Step(0);
     EXPECT_EQ(scene.ObjectCount(), 1u);
+}
+
+// The frame walks only active components; switching objects and components during a frame must still give
+// every component the hooks a walk over all of them would: met when its turn comes after the switch, skipped
+// when that turn has passed, never twice.
+TEST_F(SceneTest, SwitchingDuringAFrameGivesEachComponentItsTurnOnce) {
+    // Calls its action in its first Update of the frame under test, after noting the Update.
+    struct Switcher : Recorder {
+        using Recorder::Recorder;
+        std::function<void()> action;
+        void Update() override {
+            Recorder::Update();
+            if (auto a = std::move(action)) a();
+            action = nullptr;
+        }
+    };
+    struct Case {
+        const char* name;
+        bool targetStarted;  // the target ran a frame before it was switched off
+        // Which object switches ("early" comes before "target" in creation order, "late" after it)
+        bool byLate;
+        std::function<void(GameObject& target, Recorder& targetComponent)> action;
+        bool targetOffBefore;
+        std::vector<std::string> frame;  // the hooks of the frame under test
+    };
+    const std::vector<Case> cases = {
+        {"switched on by an earlier one: its turn is still to come",
+         true,
+         false,
+         [](GameObject& t, Recorder&) { t.SetActive(true); },
+         true,
+         {"early.Update", "t.OnEnable", "t.Update", "late.Update", "early.LateUpdate", "t.LateUpdate",
+          "late.LateUpdate"}},
+        {"switched on by a later one: its Update has passed, its LateUpdate has not",
+         true,
+         true,
+         [](GameObject& t, Recorder&) { t.SetActive(true); },
+         true,
+         {"early.Update", "late.Update", "t.OnEnable", "early.LateUpdate", "t.LateUpdate",
+          "late.LateUpdate"}},
+        {"switched off by an earlier one",
+         true,
+         false,
+         [](GameObject& t, Recorder&) { t.SetActive(false); },
+         false,
+         {"early.Update", "t.OnDisable", "late.Update", "early.LateUpdate", "late.LateUpdate"}},
+        {"switched off and on again by an earlier one: one Update",
+         true,
+         false,
+         [](GameObject& t, Recorder&) {
+             t.SetActive(false);
+             t.SetActive(true);
+         },
+         false,
+         {"early.Update", "t.OnDisable", "t.OnEnable", "t.Update", "late.Update", "early.LateUpdate",
+          "t.LateUpdate", "late.LateUpdate"}},
+        {"its component disabled and enabled again by a later one",
+         true,
+         true,
+         [](GameObject&, Recorder& r) {
+             r.SetEnabled(false);
+             r.SetEnabled(true);
+         },
+         false,
+         {"early.Update", "t.Update", "late.Update", "t.OnDisable", "t.OnEnable", "early.LateUpdate",
+          "t.LateUpdate", "late.LateUpdate"}},
+        {"never started, switched on by an earlier one: it starts next frame",
+         false,
+         false,
+         [](GameObject& t, Recorder&) { t.SetActive(true); },
+         true,
+         {"early.Update", "t.Awake", "t.OnEnable", "late.Update", "early.LateUpdate", "late.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        auto* early = scene.CreateObject("early")->AddComponent<Switcher>(&log);
+        GameObject* target = scene.CreateObject("t");
+        if (!c.targetStarted) target->SetActive(false);
+        auto* targetComponent = target->AddComponent<Recorder>(&log);
+        auto* late = scene.CreateObject("late")->AddComponent<Switcher>(&log);
+        scene.Step(0);
+        if (c.targetOffBefore) target->SetActive(false);
+        Switcher* by = c.byLate ? late : early;
+        by->action = [&] { c.action(*target, *targetComponent); };
+        log.clear();
+        scene.Step(0);
+        EXPECT_EQ(log, c.frame) << c.name;
+        log.clear();
+        scene.Step(0);
+        // Whatever happened, the next frame is an ordinary one for all three.
+        std::vector<std::string> next =
+            c.targetStarted ? std::vector<std::string>{"early.Update",     "t.Update",     "late.Update",
+                                                       "early.LateUpdate", "t.LateUpdate", "late.LateUpdate"}
+                            : std::vector<std::string>{"t.Start",        "early.Update",     "t.Update",
+                                                       "late.Update",    "early.LateUpdate", "t.LateUpdate",
+                                                       "late.LateUpdate"};
+        if (!target->activeSelf()) std::erase_if(next, [](const std::string& h) { return h[0] == 't'; });
+        EXPECT_EQ(log, next) << c.name << " (next frame)";
+        log.clear();
+    }
 }
 
 }  // namespace

@@ -77,6 +77,17 @@ TEST(SoftwareRendererTest, TexturesAreSampledTheRightWayUpAndTinted) {
     r.Draw(list, nullptr);
     EXPECT_EQ(r.PixelAt(17, 17), (Color32{0, 64, 0, 255}));
     EXPECT_EQ(r.PixelAt(2, 17), (Color32{128, 0, 0, 255}));
+
+    // Made opaque, the picture is copied as it is (and no longer as it was before the change).
+    t->SetPixel32(1, 1, {10, 20, 30, 255});
+    ASSERT_TRUE(t->IsOpaque());
+    r.Begin(20, 20, Color::black());
+    list.Clear();
+    AddRect(list, t, {0, 0, 20, 20}, {255, 255, 255, 255});
+    r.Draw(list, nullptr);
+    EXPECT_EQ(r.PixelAt(17, 2), (Color32{10, 20, 30, 255}));
+    EXPECT_EQ(r.PixelAt(2, 2), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(r.PixelAt(17, 17), (Color32{0, 255, 0, 255}));
 }
 
 // A coverage texture is drawn as the white picture it stands for: the same pixels as its RGBA twin, plain,

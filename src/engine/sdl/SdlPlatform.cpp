@@ -1,6 +1,5 @@
 #include "engine/sdl/SdlPlatform.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/PngWriter.h"
 #include "engine/Screen.h"
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -239,16 +239,13 @@ void SdlPlatform::Render(const DrawList& list) {
 void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {
+    std::vector<Color32> rgba;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) return false;
-    bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Debug::LogError("Could not write the screenshot " + path + ": " + SDL_GetError());
-    SDL_FreeSurface(shot);
-    return ok;
+    if (!ReadFrame(rgba, w, h)) {
+        Debug::LogError("Could not read the frame for the screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    return PngWriter::Write(path, rgba.data(), w, h);
 }
 
 bool SdlPlatform::ReadFrame(std::vector<Color32>& rgba, int& width, int& height) {

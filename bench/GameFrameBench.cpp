@@ -1,0 +1,212 @@
+// A whole game frame as the program runs it: the scene the executable builds (track, player, collectibles,
+// scenery, power-up column, audio, and whatever the game adds there), played by a finger that presses on the
+// character and follows the line, dying now and then and starting again. Prints the logic time of a frame
+// (Scene::Step alone, timed by hand, so the finger's own work is left out), heap allocations per frame in
+// steady play, and, for the drawing, the time of one software-rendered frame of that scene at 540 x 960.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "app/AppContext.h"
+#include "app/GameAppScene.h"
+#include "core/Controller.h"
+#include "engine/AudioDevice.h"
+#include "engine/Camera.h"
+#include "engine/Debug.h"
+#include "engine/DrawList.h"
+#include "engine/Files.h"
+#include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/SceneRenderer.h"
+#include "engine/Screen.h"
+#include "engine/SpriteMask.h"
+#include "engine/Time.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "player/PlayerController.h"
+
+namespace {
+
+// Plays nothing and keeps nothing: the silent test device keeps every request, which would count here.
+class NoAudio : public AudioDevice {
+  public:
+    VoiceId Play(const std::shared_ptr<const AudioClip>&, float, bool) override { return ++next_; }
+    void Stop(VoiceId) override {}
+    void SetVolume(VoiceId, float) override {}
+    bool IsPlaying(VoiceId) const override { return false; }
+
+  private:
+    VoiceId next_ = 0;
+};
+
+// The game scene of the program in a fresh data folder, and a finger that plays it.
+class GameRun {
+  public:
+    GameRun()
+        : dir_(std::filesystem::temp_directory_path() / ("holdline-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Debug::Capture();
+        AudioDevice::Set(&audio_);
+        Files::SetDataPath(dir_);
+        PlayerPrefs::Open(dir_);
+        Random::Seed(7);
+        Time::Reset();
+        Time::SetFixedStep(1.0f / 60.0f);
+        Screen::SetWindowSize(540, 960);
+        scene_ = std::make_unique<Scene>();
+        BuildGameAppScene(*scene_, context_);
+    }
+    ~GameRun() {
+        scene_.reset();
+        PlayerPrefs::Reset();
+        Files::Reset();
+        AudioDevice::Reset();
+        Time::Reset();
+        Debug::Reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    Scene& scene() { return *scene_; }
+    int deaths() const { return deaths_; }
+
+    // The finger's part of a frame, before the frame runs: press on the character when the run waits,
+    // follow the line while it moves, and start a new run once the last one ended.
+    void Finger() {
+        Controller* c = Controller::c;
+        PlayerController* player = c ? c->playerController : nullptr;
+        const Camera* cam = Camera::main();
+        if (!c || !player || !cam) return;
+        if (keyDown_) {
+            Input::KeyUp(KeyCode::R);
+            keyDown_ = false;
+        }
+        if (player->isPlayerDeath() || c->currentState == UpdateState::PlayerIsDead) {
+            if (held_) Input::PointerUp();
+            held_ = false;
+            // Once the run is over, the developer key R starts the next one, as no dialog does yet.
+            if (c->currentState == UpdateState::PlayerIsDead && !counted_) {
+                ++deaths_;
+                counted_ = true;
+                Input::KeyDown(KeyCode::R);
+                keyDown_ = true;
+            }
+            return;
+        }
+        counted_ = false;
+        const Vector3 at = player->transform().position();
+        if (!held_) {
+            const Vector3 s = cam->WorldToScreenPoint(at);
+            Input::PointerDown({s.x, s.y});
+            held_ = true;
+            return;
+        }
+        float lineX = 0;
+        if (LineCentreAt(at.y, lineX)) {
+            const Vector3 s = cam->WorldToScreenPoint({lineX, at.y, at.z});
+            Input::PointerMove({s.x, s.y});
+        }
+    }
+
+  private:
+    // The middle of the line's coverage in the row of the mask under world height y.
+    bool LineCentreAt(float y, float& x) const {
+        for (const SpriteMask* mask : scene_->FindObjectsOfType<SpriteMask>()) {
+            if (!mask->sprite || !mask->sprite->texture) continue;
+            const Sprite& s = *mask->sprite;
+            const Texture& t = *s.texture;
+            const Vector3 origin = mask->transform().position();
+            const int row = static_cast<int>((y - origin.y) * s.pixelsPerUnit + s.pivot.y);
+            if (row < 0 || row >= t.height()) continue;
+            double sum = 0, weighted = 0;
+            for (int i = 0; i < t.width(); ++i) {
+                const double a = t.GetPixel32(i, row).a;
+                sum += a;
+                weighted += a * (i + 0.5);
+            }
+            if (sum <= 0) continue;
+            x = origin.x + static_cast<float>((weighted / sum - s.pivot.x) / s.pixelsPerUnit);
+            return true;
+        }
+        return false;
+    }
+
+    std::filesystem::path dir_;
+    NoAudio audio_;
+    AppContext context_;
+    std::unique_ptr<Scene> scene_;
+    bool held_ = false;
+    bool keyDown_ = false;
+    bool counted_ = false;
+    int deaths_ = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+
+void BM_GameFrame(benchmark::State& state) {
+    GameRun run;
+    // Warm up: the first runs meet every tile kind, adaptor and collectible, and the pools reach their size.
+    for (int i = 0; i < 60 * 90; ++i) {
+        run.Finger();
+        run.scene().Step(0);
+    }
+    std::int64_t allocations = 0, framesAllocating = 0, frames = 0;
+    const int deathsBefore = run.deaths();
+    for (auto _ : state) {
+        run.Finger();
+        const std::int64_t before = HeapAllocations();
+        const auto start = Clock::now();
+        run.scene().Step(0);
+        const auto end = Clock::now();
+        const std::int64_t made = HeapAllocations() - before;
+        allocations += made;
+        framesAllocating += made > 0;
+        ++frames;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+    state.counters["deaths"] = run.deaths() - deathsBefore;
+    state.counters["distance"] = Controller::c ? Controller::c->GetDistance() : 0;
+}
+BENCHMARK(BM_GameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(60 * 300);
+
+// One frame of the same scene, a second into a held run, drawn as headless runs draw it: the draw list
+// built from the scene and rendered on the CPU (text included), then handed to SDL's offscreen window.
+void BM_GameFrameDrawn(benchmark::State& state) {
+    SdlPlatform platform;
+    SdlConfig config;
+    config.headless = true;
+    config.audio = false;
+    if (!platform.Init(config)) {
+        state.SkipWithError(platform.error().c_str());
+        return;
+    }
+    {
+        GameRun run;
+        for (int i = 0; i < 60 * 20; ++i) {
+            run.Finger();
+            run.scene().Step(0);
+        }
+        SceneRenderer renderer;
+        DrawList list;
+        for (auto _ : state) {
+            renderer.Build(run.scene(), list);
+            platform.Render(list);
+            platform.Present();
+        }
+        state.counters["triangles"] = static_cast<double>(list.TriangleCount());
+    }
+    platform.Shutdown();
+}
+BENCHMARK(BM_GameFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

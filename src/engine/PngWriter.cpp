@@ -1,0 +1,225 @@
+#include "engine/PngWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/Debug.h"
+
+namespace {
+
+std::array<std::uint32_t, 256> MakeCrcTable() {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[n] = c;
+    }
+    return t;
+}
+
+std::uint32_t Crc(const std::uint8_t* data, size_t size, std::uint32_t crc = 0) {
+    static const std::array<std::uint32_t, 256> table = MakeCrcTable();
+    crc = ~crc;
+    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+std::uint32_t Adler(const std::uint8_t* data, size_t size) {
+    std::uint32_t a = 1, b = 0;
+    while (size > 0) {
+        // 5552 bytes is the most that can be summed before the 32-bit sums must be reduced.
+        const size_t n = std::min<size_t>(size, 5552);
+        for (size_t i = 0; i < n; ++i) {
+            a += data[i];
+            b += a;
+        }
+        a %= 65521;
+        b %= 65521;
+        data += n;
+        size -= n;
+    }
+    return (b << 16) | a;
+}
+
+// Bits go out least significant first; Huffman codes are stored already reversed.
+class BitWriter {
+  public:
+    explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+    void Put(std::uint32_t bits, int count) {
+        acc_ |= static_cast<std::uint64_t>(bits) << used_;
+        used_ += count;
+        while (used_ >= 8) {
+            out_.push_back(static_cast<std::uint8_t>(acc_));
+            acc_ >>= 8;
+            used_ -= 8;
+        }
+    }
+    void Flush() {
+        if (used_ > 0) out_.push_back(static_cast<std::uint8_t>(acc_));
+        acc_ = 0;
+        used_ = 0;
+    }
+
+  private:
+    std::vector<std::uint8_t>& out_;
+    std::uint64_t acc_ = 0;
+    int used_ = 0;
+};
+
+std::uint32_t Reverse(std::uint32_t code, int bits) {
+    std::uint32_t r = 0;
+    for (int i = 0; i < bits; ++i, code >>= 1) r = (r << 1) | (code & 1);
+    return r;
+}
+
+struct Code {
+    std::uint32_t bits;  // reversed
+    int length;
+};
+
+// The fixed literal/length codes of deflate.
+std::array<Code, 288> MakeFixedCodes() {
+    std::array<Code, 288> c{};
+    for (std::uint32_t s = 0; s < 288; ++s) {
+        if (s < 144)
+            c[s] = {Reverse(0x30 + s, 8), 8};
+        else if (s < 256)
+            c[s] = {Reverse(0x190 + (s - 144), 9), 9};
+        else if (s < 280)
+            c[s] = {Reverse(s - 256, 7), 7};
+        else
+            c[s] = {Reverse(0xC0 + (s - 280), 8), 8};
+    }
+    return c;
+}
+
+constexpr int LENGTH_BASE[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr int LENGTH_EXTRA[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int DIST_BASE[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                               33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                               1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int DIST_EXTRA[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr int MAX_MATCH = 258, MIN_MATCH = 3, MAX_DISTANCE = 32768;
+
+// How many bytes from a equal those from b, up to limit; eight at a time (the first differing byte of two
+// little-endian words is the lowest set byte of their difference).
+size_t MatchLength(const std::uint8_t* a, const std::uint8_t* b, size_t limit) {
+    size_t l = 0;
+    while (l + 8 <= limit) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + l, 8);
+        std::memcpy(&y, b + l, 8);
+        if (x != y) return l + static_cast<size_t>(__builtin_ctzll(x ^ y) / 8);
+        l += 8;
+    }
+    while (l < limit && a[l] == b[l]) ++l;
+    return l;
+}
+
+// One final block with the fixed codes. At each byte the longest match among a few fixed distances is taken
+// (greedily), else the byte itself.
+void Deflate(const std::vector<std::uint8_t>& data, int rowBytes, std::vector<std::uint8_t>& out) {
+    static const std::array<Code, 288> codes = MakeFixedCodes();
+    BitWriter w(out);
+    w.Put(1, 1);  // the final block
+    w.Put(1, 2);  // fixed codes
+    const int candidates[3] = {1, 4, rowBytes};
+    const size_t n = data.size();
+    size_t p = 0;
+    while (p < n) {
+        int bestLength = 0, bestDistance = 0;
+        const size_t limit = std::min<size_t>(MAX_MATCH, n - p);
+        for (int d : candidates) {
+            if (d > MAX_DISTANCE || static_cast<size_t>(d) > p) continue;
+            const size_t l = MatchLength(&data[p], &data[p] - d, limit);
+            if (static_cast<int>(l) > bestLength) {
+                bestLength = static_cast<int>(l);
+                bestDistance = d;
+            }
+        }
+        if (bestLength < MIN_MATCH) {
+            const Code c = codes[data[p]];
+            w.Put(c.bits, c.length);
+            ++p;
+            continue;
+        }
+        int li = 28;
+        while (LENGTH_BASE[li] > bestLength) --li;
+        const Code lc = codes[257 + li];
+        w.Put(lc.bits, lc.length);
+        if (LENGTH_EXTRA[li])
+            w.Put(static_cast<std::uint32_t>(bestLength - LENGTH_BASE[li]), LENGTH_EXTRA[li]);
+        int di = 29;
+        while (DIST_BASE[di] > bestDistance) --di;
+        w.Put(Reverse(static_cast<std::uint32_t>(di), 5), 5);
+        if (DIST_EXTRA[di]) w.Put(static_cast<std::uint32_t>(bestDistance - DIST_BASE[di]), DIST_EXTRA[di]);
+        p += static_cast<size_t>(bestLength);
+    }
+    const Code end = codes[256];
+    w.Put(end.bits, end.length);
+    w.Flush();
+}
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& body) {
+    PutBigEndian(out, static_cast<std::uint32_t>(body.size()));
+    const size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), body.begin(), body.end());
+    PutBigEndian(out, Crc(out.data() + start, out.size() - start));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PngWriter::Encode(const Color32* pixels, int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    const size_t stride = static_cast<size_t>(width) * 4;
+    // Each row: its filter type, then the bytes. The first row is stored as it is ("None"), every other
+    // one as its difference from the row above ("Up").
+    std::vector<std::uint8_t> filtered((stride + 1) * static_cast<size_t>(height));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = &filtered[static_cast<size_t>(y) * (stride + 1)];
+        const std::uint8_t* in = bytes + static_cast<size_t>(y) * stride;
+        if (y == 0) {
+            row[0] = 0;
+            std::memcpy(row + 1, in, stride);
+        } else {
+            row[0] = 2;
+            const std::uint8_t* above = in - stride;
+            for (size_t i = 0; i < stride; ++i) row[1 + i] = static_cast<std::uint8_t>(in[i] - above[i]);
+        }
+    }
+    std::vector<std::uint8_t> zlib = {0x78, 0x01};
+    zlib.reserve(filtered.size() / 4 + 64);
+    Deflate(filtered, static_cast<int>(stride + 1), zlib);
+    PutBigEndian(zlib, Adler(filtered.data(), filtered.size()));
+
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> header;
+    PutBigEndian(header, static_cast<std::uint32_t>(width));
+    PutBigEndian(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    PutChunk(out, "IHDR", header);
+    PutChunk(out, "IDAT", zlib);
+    PutChunk(out, "IEND", {});
+    return out;
+}
+
+bool PngWriter::Write(const std::filesystem::path& path, const Color32* pixels, int width, int height) {
+    const std::vector<std::uint8_t> png = Encode(pixels, width, height);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool ok = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    if (file && std::fclose(file) != 0) ok = false;
+    if (!ok) Debug::LogError("Could not write the picture " + path.string());
+    return ok;
+}
