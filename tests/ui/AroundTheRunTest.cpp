@@ -167,8 +167,9 @@ TEST_F(AroundTheRunTest, TheDailyDialogShowsTheWordTheStreakAndTheReward) {
         for (auto* slot : dialog.dcdwc->all)
             if (slot->gameObject()->activeSelf()) found.push_back(slot->IsFound());
         EXPECT_EQ(found, c.found) << c.word;
-        if (c.found.empty())
+        if (c.found.empty()) {
             EXPECT_TRUE(Debug::Contains("WORD LENGTH OF 7 NOT SUPPORTED FOR DAILY CHALLENGE!!!")) << c.word;
+        }
         DCTodayController* markers[] = {dialog.dccc->day1, dialog.dccc->day2, dialog.dccc->day3,
                                         dialog.dccc->day4, dialog.dccc->day5};
         std::vector<bool> ticks;
