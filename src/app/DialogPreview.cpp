@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "social/SocialCache.h"
 #include "ui/DialogController.h"
+#include "ui/LoadingDialogController.h"
 #include "ui/UIController.h"
 #include "ui/UiServices.h"
 
@@ -20,7 +21,8 @@ bool DialogPreview::Knows(const std::string& name) {
 }
 
 void DialogPreview::Update() {
-    if (opened_ || Time::frameCount() < OPEN_AT_FRAME) return;
+    // After the loading screen, which hides every dialog when it ends.
+    if (opened_ || Time::frameCount() < OPEN_AT_FRAME || LoadingDialogController::ldc) return;
     opened_ = true;
     UIController* ui = UIController::uic;
     if (!ui) return;

@@ -7,7 +7,7 @@
 
 class DialogPreview : public Component {
   public:
-    static constexpr int OPEN_AT_FRAME = 3;  // the first run is set up during frame 1
+    static constexpr int OPEN_AT_FRAME = 3;  // and not before the loading screen has gone
     std::string dialog;
 
     // A UIController field name; or continueGameDialog.blue (of a replay), continueGameDialog.video (with

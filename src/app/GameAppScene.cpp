@@ -7,6 +7,7 @@
 #include "app/CollectiblesReport.h"
 #include "app/DialogPreview.h"
 #include "app/GameScene.h"
+#include "app/MenuReport.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
 #include "app/TrackReport.h"
@@ -42,6 +43,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     PlayerTemplate::Register(scene);
     SavePoints::Install();
     InstallSocialServices(context.options);
+    options.withLoadingScreen = true;
     GameSceneObjects objects = GameScene::Build(scene, library, options);
     if (context.options.autopilot) AutopilotSetup::Install(context, library);
     Controller* controller = objects.controller;
@@ -61,6 +63,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         r.SetJson("daily", CollectiblesReport::DailyJson(controller->GetCharsController()));
     });
     context.report.AddProvider(UiReport::Add);
+    context.report.AddProvider(MenuReport::Add);
     if (!context.options.dialog.empty())
         scene.CreateObject("DialogPreview")->AddComponent<DialogPreview>()->dialog = context.options.dialog;
     AddSocialReport(context.report);

@@ -89,7 +89,8 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
     out.controller->isDemoMode = options.isDemoMode;
     out.controller->collectibleUIController = out.powerUps;
     if (options.addToCentral) options.addToCentral(*out.gameController);
-    if (options.startFirstGame) out.gameController->AddComponent<FirstGameStarter>();
+    const bool loadingScreen = options.withUi && options.withLoadingScreen;
+    if (options.startFirstGame && !loadingScreen) out.gameController->AddComponent<FirstGameStarter>();
     out.gameController->SetActive(true);
     // The two coin kinds the pickup knows beyond the pool's own tags.
     for (const char* coin : {Tags::SILVER_COIN, Tags::BRONZE_COIN})
@@ -108,6 +109,6 @@ GameSceneObjects GameScene::Build(Scene& scene, std::shared_ptr<const TileLibrar
         out.tileAdaptor->Template(kind) = scene.Instantiate(AdaptorName(kind));
     }
     table->SetActive(true);
-    if (options.withUi) out.ui = UiScene::Build(scene);
+    if (options.withUi) out.ui = UiScene::Build(scene, loadingScreen);
     return out;
 }

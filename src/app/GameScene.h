@@ -41,9 +41,10 @@ struct GameSceneObjects {
 
 struct GameSceneOptions {
     bool isDemoMode = false;
-    // Set up the first run in the first frame.
-    // LATER(ui): the loading screen sets up the first run instead.
+    // Set up the first run in the first frame (ignored with the loading screen, which does it when it ends).
     bool startFirstGame = true;
+    // The loading screen over everything for its second (with the interface only); the program's choice.
+    bool withLoadingScreen = false;
     // Adds components to the central object after the run controller, while it is still switched off, so
     // that they wake after it.
     std::function<void(GameObject& central)> addToCentral;

@@ -77,6 +77,9 @@ std::string ButtonsJson() {
             const Rect r = node.ScreenBounds();
             // Pressable: a press at its centre reaches this button and not something drawn over it.
             const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+            // A button slid out of the screen (a closed menu button) cannot be pressed.
+            if (centre.x < 0 || centre.y < 0 || centre.x > Screen::width() || centre.y > Screen::height())
+                return;
             if (ButtonAtOrAbove(system.Raycast(centre)) != button) return;
             const Vector2 topLeft = Screen::ScreenToWindow({r.x, r.y + r.height});
             const Vector2 bottomRight = Screen::ScreenToWindow({r.x + r.width, r.y});

@@ -17,6 +17,7 @@
 #include "social/SocialGaming.h"
 #include "track/ChallengeGame.h"
 #include "track/NewTileController.h"
+#include "ui/DropDown.h"
 #include "ui/HUDController.h"
 #include "ui/UIController.h"
 
@@ -41,7 +42,7 @@ void ChallengeGameManager::UpdateScore(float distance) {
         if (AudioController* ac = Controller::c ? Controller::c->GetAudioController() : nullptr)
             ac->PlayApplause();
         // The run goes on.
-        // LATER(ui): the challenge-won item is queued in the progress drop-down here.
+        if (DropDown* dd = DropDown::dd) dd->ShowChallengeWon();
     }
 }
 

@@ -31,6 +31,7 @@
 #include "storage/GameStats.h"
 #include "track/Game.h"
 #include "track/GameTiles.h"
+#include "ui/DropDown.h"
 #include "ui/UIController.h"
 
 SingleInstance<Controller> Controller::c{"run controller"};
@@ -217,12 +218,11 @@ void Controller::GenericItemCollected(const std::string& tag) {
 }
 
 void Controller::MissionCompleted(int num) {
-    (void)num;
-    // LATER(ui): the mission-completed item is queued in the progress drop-down here.
+    if (DropDown* dd = DropDown::dd) dd->MissionCompleted(num);
 }
 
 void Controller::MissionSkipped(int num) {
-    // LATER(ui): the same drop-down item as a completion is queued here.
+    if (DropDown* dd = DropDown::dd) dd->MissionCompleted(num);
     const std::string set = std::to_string(missionController ? missionController->GetCurrentMissionSet() : 0);
     const std::string mission = std::to_string(num);
     TalvikAnalytics::LogEvent("Mission_" + set + "_m_" + mission + "_skipped", "MissionSkipped",
@@ -231,7 +231,7 @@ void Controller::MissionSkipped(int num) {
 
 void Controller::MissionSetCompleted() {
     CurrencyController::cc().CreditGems(MissionController::GEMS_ON_SET_COMPLETE);
-    // LATER(ui): the mission-set-completed item is queued in the progress drop-down here.
+    if (DropDown* dd = DropDown::dd) dd->MissionSetCompleted();
     const int set = missionController ? missionController->GetCurrentMissionSet() : 0;
     TalvikAnalytics::LogEvent("MissionSetCompleted_" + std::to_string(set), "SetCompleted", set);
 }

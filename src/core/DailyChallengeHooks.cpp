@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "progression/CurrencyController.h"
 #include "progression/TrackingEngine.h"
+#include "ui/DropDown.h"
 
 namespace {
 constexpr float SAVE_DC_DELAY = 0.1f;
@@ -38,7 +39,7 @@ void Controller::DCCharCollected(char) {
     } else if (AudioController* audio = GetAudioController()) {
         audio->PlayCharCollected();
     }
-    // LATER(ui): queue the letter progress in the progress drop-down (DropDown.ShowDCProgress).
+    if (DropDown* dd = DropDown::dd) dd->ShowDCProgress();
 }
 
 void Controller::DailyChallengeCompleted() {

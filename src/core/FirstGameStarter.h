@@ -1,6 +1,6 @@
 #pragma once
-// Sets up the first run once the scene has started.
-// LATER(ui): the loading screen sets up the first run instead.
+// Sets up the first run once the scene has started, for scenes without the loading screen (which does it
+// when it ends).
 #include "engine/Component.h"
 
 class FirstGameStarter : public Component {

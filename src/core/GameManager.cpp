@@ -14,6 +14,7 @@
 #include "progression/TrackingEngine.h"
 #include "social/SocialCache.h"
 #include "social/SocialGaming.h"
+#include "ui/MainMenuButtonsControl.h"
 #include "ui/UiServices.h"
 
 namespace {
@@ -123,5 +124,5 @@ bool GameManager::IsRewardedVideoAvailable() const { return UiServices::Get().ca
 
 void GameManager::ShowModeObjects() {
     gameObject()->SetActive(true);
-    // LATER(ui): the main menu shows over the run here.
+    if (MainMenuButtonsControl* menu = MainMenuButtonsControl::mm) menu->ShowMainMenu();
 }

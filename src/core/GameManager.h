@@ -58,8 +58,8 @@ class GameManager : public Component {
     // The dialogs the waiting routines open after their second.
     virtual void OpenContinueDialog() {}
     virtual void OpenGameOverDialog() {}
-    // Switches this mode's own object on; the modes show their HUD.
-    // LATER(ui): the main menu shows with it.
+    // Switches this mode's own object on and brings the main menu out over the waiting run; the modes show
+    // their HUD.
     void ShowModeObjects();
 
     Routine MissionsRoutine();

@@ -4,6 +4,8 @@
 // their own functions, called from here with one line each.
 class Canvas;
 class HUDController;
+class LoadingDialogController;
+class MainMenuButtonsControl;
 class Scene;
 class UIController;
 
@@ -11,6 +13,8 @@ struct UiSceneObjects {
     Canvas* canvas = nullptr;
     UIController* ui = nullptr;
     HUDController* hud = nullptr;
+    MainMenuButtonsControl* menu = nullptr;
+    LoadingDialogController* loading = nullptr;  // only when asked for
 };
 
 class UiScene {
@@ -18,5 +22,6 @@ class UiScene {
     // Draws above the world canvas (the border flash) and the power-up column.
     static constexpr int CANVAS_ORDER = 10;
 
-    static UiSceneObjects Build(Scene& scene);
+    // With the loading screen, the first run is set up when it ends (1 s); without it, by the caller.
+    static UiSceneObjects Build(Scene& scene, bool withLoadingScreen = false);
 };

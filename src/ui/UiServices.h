@@ -4,7 +4,9 @@
 // answers "not available", so the dialogs behave and look right before, or without, that service; the
 // service's owner fills its slots when its scene part is built. One set for the process; Reset() for tests.
 #include <functional>
+#include <string>
 
+#include "engine/Application.h"
 #include "engine/SingleInstance.h"
 
 class UiServices {
@@ -33,6 +35,15 @@ class UiServices {
     std::function<bool()> shouldShowUpgradeAvailableHint = [] { return false; };
     // One more custom event for the rating prompt's schedule. Default: nothing counts.
     std::function<void()> countRatingEvent = [] {};
+
+    // Whether this launch came from a retention reminder (the loading screen then greets with the
+    // re-engagement bonus). Default: no.
+    std::function<bool()> launchedFromNotification = [] { return false; };
+    // The ad network's consent form for the given privacy-policy address. Default: the page itself in the
+    // system browser.
+    std::function<void(const std::string& privacyUrl)> showAdsPrivacySettings = [](const std::string& url) {
+        Application::OpenURL(url);
+    };
 
     // The set, made with its defaults on first use; Reset (also part of ResetGlobals) puts the defaults
     // back.

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "LoadingFrames.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -35,7 +36,7 @@ class HazardProgramTest : public ::testing::Test {
 };
 
 TEST_F(HazardProgramTest, AtTheHighestLevelTheStripCarriesHazardsWithTheirPlaces) {
-    JsonValue calm = Play("calm", 3, "");
+    JsonValue calm = Play("calm", AfterLoading(3), "");
     ASSERT_EQ(calm["level"].AsInt(), 6);
     const JsonValue& first = calm["strip"].Items().front();
     EXPECT_EQ(first["tag"].Text(), "TILE_0");
@@ -44,8 +45,8 @@ TEST_F(HazardProgramTest, AtTheHighestLevelTheStripCarriesHazardsWithTheirPlaces
 
     // The developer key L moves one level up and starts a run there: 19 presses from 6 reach 25.
     std::string script;
-    for (int f = 5; f < 5 + 19; ++f) script += std::to_string(f) + " key l\n";
-    JsonValue high = Play("high", 40, script);
+    for (int f = AfterLoading(5); f < AfterLoading(5 + 19); ++f) script += std::to_string(f) + " key l\n";
+    JsonValue high = Play("high", AfterLoading(40), script);
     ASSERT_EQ(high["level"].AsInt(), 25);
     std::set<std::string> kinds;
     for (const JsonValue& entry : high["strip"].Items()) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadingFrames.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -133,8 +134,9 @@ TEST_F(HoldlineProgramTest, FindsItsContentBesideItselfOrWhereTheSettingSays) {
     };
     for (const Case& c : cases) {
         const std::string command = "env -u HOLDLINE_CONTENT_DIR " + c.prefix + (copy / "holdline").string() +
-                                    " --headless --frames 3 --data-dir " + Path("data") + " --report " +
-                                    Path("report.json") + c.arguments + " 2>&1";
+                                    " --headless --frames " + std::to_string(AfterLoading(3)) +
+                                    " --data-dir " + Path("data") + " --report " + Path("report.json") +
+                                    c.arguments + " 2>&1";
         const Outcome o = RunCommand(command);
         ASSERT_EQ(o.status, 0) << command << "\n" << o.output;
         auto parsed = Json::Parse(Files::ReadAllText(Path("report.json")).value_or(""));

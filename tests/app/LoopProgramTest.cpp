@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "LoadingFrames.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -58,27 +59,29 @@ class LoopProgramTest : public ::testing::Test {
 };
 
 TEST_F(LoopProgramTest, CrashGiveUpAndPlayAgainWithAFingerOnly) {
-    const JsonValue start = Play("start", 2, "");
+    const JsonValue start = Play("start", AfterLoading(2), "");
     const int x = static_cast<int>(start["player"]["screenX"].AsFloat().value_or(0));
     const int y = static_cast<int>(start["player"]["screenY"].AsFloat().value_or(0));
     const auto at = [&](int dx, int dy) { return std::to_string(x + dx) + " " + std::to_string(y + dy); };
     // Hold the character up the line for a while, then drag it far off to the side.
-    std::string script = "5 down " + at(0, 0) + "\n";
-    for (int f = 10; f <= 100; f += 10) script += std::to_string(f) + " move " + at(0, 0) + "\n";
-    script += "110 move " + at(120, 0) + "\n115 move " + at(240, 0) + "\n116 up\n";
+    const auto f = [](int frame) { return std::to_string(AfterLoading(frame)); };
+    std::string script = f(5) + " down " + at(0, 0) + "\n";
+    for (int n = 10; n <= 100; n += 10) script += f(n) + " move " + at(0, 0) + "\n";
+    script +=
+        f(110) + " move " + at(120, 0) + "\n" + f(115) + " move " + at(240, 0) + "\n" + f(116) + " up\n";
 
-    const JsonValue crashed = Play("crashed", 200, script);
+    const JsonValue crashed = Play("crashed", AfterLoading(200), script);
     ASSERT_EQ(crashed["state"].Text(), "PlayerIsDead");
     ASSERT_TRUE(Has(crashed["dialogs"], "continueGameDialog"));
     EXPECT_EQ(crashed["isDialogVisible"].AsBool(), std::optional<bool>(true));
-    script += Press(crashed, "continueGameDialogClose", 201);
+    script += Press(crashed, "continueGameDialogClose", AfterLoading(201));
 
-    const JsonValue finished = Play("finished", 260, script);
+    const JsonValue finished = Play("finished", AfterLoading(260), script);
     ASSERT_TRUE(Has(finished["dialogs"], "gameFinished"));
     EXPECT_FALSE(Has(finished["dialogs"], "continueGameDialog"));
-    script += Press(finished, "PlayAgain", 261);
+    script += Press(finished, "PlayAgain", AfterLoading(261));
 
-    const JsonValue again = Play("again", 280, script);
+    const JsonValue again = Play("again", AfterLoading(280), script);
     EXPECT_EQ(again["state"].Text(), "GameIsRunning");
     EXPECT_EQ(again["dialogs"].Size(), 0u);
     EXPECT_EQ(again["hud"]["scoreText"].Text(), "0");

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "LoadingFrames.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -29,7 +30,7 @@ std::string Text(const JsonValue& v) {
 
 class PlayProgramTest : public ::testing::Test {
   protected:
-    static constexpr int PRESS_FRAME = 5;  // the first run is set up during frame 1
+    static constexpr int PRESS_FRAME = AfterLoading(5);
 
     // Runs the program headless and returns the report's text ("" on failure). The data folder is the run's
     // own unless `data` names one that several runs share.
@@ -54,7 +55,7 @@ class PlayProgramTest : public ::testing::Test {
     }
     // The character's window position before anything moved it, from the report of a two-frame run.
     void FindPlayer() {
-        JsonValue report = Parse(Play("find", 2, ""));
+        JsonValue report = Parse(Play("find", AfterLoading(1), ""));
         x = report["player"]["screenX"].AsFloat().value_or(-1);
         y = report["player"]["screenY"].AsFloat().value_or(-1);
         ASSERT_GT(x, 0);
@@ -71,8 +72,8 @@ class PlayProgramTest : public ::testing::Test {
 
 TEST_F(PlayProgramTest, APressOnTheCharacterHeldFor200FramesRunsTheTrack) {
     FindPlayer();
-    JsonValue report =
-        Parse(Play("hold", PRESS_FRAME + 200, std::to_string(PRESS_FRAME) + " down " + At(0) + "\n"));
+    JsonValue report = Parse(
+        Play("hold", PRESS_FRAME + 200, std::to_string(PRESS_FRAME) + " down " + At(0) + "\n", "--seed 6"));
     EXPECT_EQ(report["state"].Text(), "GameIsRunning");
     EXPECT_GT(report["distance"].AsFloat().value_or(0), 0.0f);
     EXPECT_GT(report["score"].AsFloat().value_or(0), 0.0f);
@@ -104,11 +105,13 @@ TEST_F(PlayProgramTest, DraggingTheCharacter200PixelsSidewaysLeavesTheLine) {
 
 TEST_F(PlayProgramTest, TheSameSeedStepAndScriptGiveTheSameRun) {
     FindPlayer();
-    const std::string script = "5 down " + At(0) + "\n100 move " + At(12) + "\n140 move " + At(-10) +
-                               "\n150 up\n170 down " + At(-10) + "\n200 move " + At(0) + "\n";
+    const auto f = [](int frame) { return std::to_string(AfterLoading(frame)); };
+    const std::string script = f(5) + " down " + At(0) + "\n" + f(100) + " move " + At(12) + "\n" + f(140) +
+                               " move " + At(-10) + "\n" + f(150) + " up\n" + f(170) + " down " + At(-10) +
+                               "\n" + f(200) + " move " + At(0) + "\n";
     const std::string extra = "--seed 77 --fixed-dt 0.02";
-    const std::string first = Play("first", 260, script, extra);
-    const std::string second = Play("second", 260, script, extra);
+    const std::string first = Play("first", AfterLoading(260), script, extra);
+    const std::string second = Play("second", AfterLoading(260), script, extra);
     ASSERT_FALSE(first.empty());
     // Each fresh data folder is a new player with a random id and name, which the last run's link carries.
     const JsonValue a = Parse(first), b = Parse(second);
@@ -135,17 +138,19 @@ TEST_F(PlayProgramTest, TheWalletAndTheLevelSurviveARestart) {
     JsonValue first = Parse(Play("first", PRESS_FRAME + 80, script, fixed, "shared"));
     EXPECT_EQ(first["state"].Text(), "PlayerIsDead");
     EXPECT_EQ(first["wallet"]["gems"].AsInt(), 20);
-    JsonValue second = Parse(Play("second", 2, "", fixed, "shared"));
+    JsonValue second = Parse(Play("second", AfterLoading(2), "", fixed, "shared"));
     EXPECT_EQ(second["wallet"]["gems"].AsInt(), 20);
     EXPECT_EQ(second["level"].AsInt(), 7);
-    JsonValue fresh = Parse(Play("fresh", 2, "", fixed));
+    JsonValue fresh = Parse(Play("fresh", AfterLoading(2), "", fixed));
     EXPECT_EQ(fresh["level"].AsInt(), 6);
 }
 
-// The game takes presses from frame 2 on; a script's press in frame 1 is applied then instead of being lost.
+// A press in the run's first frame after the loading screen starts the run (a press that the loading
+// screen took does not).
 TEST_F(PlayProgramTest, APressInTheFirstFrameStartsTheRunToo) {
     FindPlayer();
-    JsonValue report = Parse(Play("first-frame", 100, "1 down " + At(0) + "\n"));
+    JsonValue report = Parse(
+        Play("first-frame", AfterLoading(100), std::to_string(AfterLoading(1)) + " down " + At(0) + "\n"));
     EXPECT_GT(report["distance"].AsFloat().value_or(0), 1.0f);
     EXPECT_EQ(report["player"]["isMoving"].AsBool(), true);
 }
@@ -155,10 +160,10 @@ TEST_F(PlayProgramTest, LeavingTheWindowWhileHoldingPausesTheRun) {
     FindPlayer();
     for (const char* leave : {"focus-lost", "minimised", "background"}) {
         SCOPED_TRACE(leave);
-        const std::string script =
-            std::to_string(PRESS_FRAME) + " down " + At(0) + "\n60 app " + leave + "\n";
-        JsonValue atLeave = Parse(Play(std::string(leave) + "-at", 60, script));
-        JsonValue later = Parse(Play(std::string(leave) + "-later", 240, script));
+        const std::string script = std::to_string(PRESS_FRAME) + " down " + At(0) + "\n" +
+                                   std::to_string(AfterLoading(60)) + " app " + leave + "\n";
+        JsonValue atLeave = Parse(Play(std::string(leave) + "-at", AfterLoading(60), script));
+        JsonValue later = Parse(Play(std::string(leave) + "-later", AfterLoading(240), script));
         EXPECT_GT(atLeave["distance"].AsFloat().value_or(0), 0.5f) << "the run was moving";
         EXPECT_EQ(later["state"].Text(), "GameIsRunning");
         EXPECT_EQ(later["player"]["isMoving"].AsBool(), false);

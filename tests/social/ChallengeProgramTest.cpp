@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "LoadingFrames.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -97,9 +98,9 @@ class ChallengeProgramTest : public ::testing::Test {
         return out;
     }
 
-    static constexpr int FRAMES = 700;
+    static constexpr int FRAMES = AfterLoading(700);
     // Press the character where a new run puts it and hold still until the line bends away.
-    static constexpr const char* SCRIPT = "5 down 270 732\n";
+    static inline const std::string SCRIPT = std::to_string(AfterLoading(5)) + " down 270 732\n";
     TempFolder folder{"holdline-link"};
     const std::filesystem::path& dir = folder.path();
 };
@@ -124,7 +125,7 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
 
     // A friend's fresh folder, another seed: the tiles come from the record. The new-challenge note opens
     // first; the friend closes it with its start button before pressing the character.
-    const JsonValue peek = Play("friend-peek", "--seed 99 --link " + Quoted(link), 2);
+    const JsonValue peek = Play("friend-peek", "--seed 99 --link " + Quoted(link), AfterLoading(2));
     std::string start;
     for (const JsonValue& button : peek["buttons"].Items())
         if (button["name"].Text() == "StartChallenge") {
@@ -136,7 +137,9 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
                 std::to_string(static_cast<int>(r[1].AsFloat().value_or(0) + r[3].AsFloat().value_or(0) / 2));
         }
     ASSERT_FALSE(start.empty()) << "no start button on the new-challenge note";
-    std::ofstream(dir / "script.txt") << "3 down " << start << "\n4 up " << start << "\n" << SCRIPT;
+    std::ofstream(dir / "script.txt") << AfterLoading(3) << " down " << start << "\n"
+                                      << AfterLoading(4) << " up " << start << "\n"
+                                      << SCRIPT;
     const JsonValue replay = Play("friend", "--seed 99 --link " + Quoted(link));
     std::ofstream(dir / "script.txt") << SCRIPT;
     const JsonValue& challenge = replay["challenge"];
@@ -155,7 +158,7 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
     EXPECT_EQ(Text(Record(replay["lastLink"].Text())["T"]), Text(sent["T"]));
 
     // Back home, given bare as a desktop passes an opened address: the player's own challenge.
-    const JsonValue home = Play("home", Quoted(link), 3);
+    const JsonValue home = Play("home", Quoted(link), AfterLoading(3));
     EXPECT_EQ(home["challenge"]["received"].AsBool(), true);
     EXPECT_EQ(home["challenge"]["own"].AsBool(), true);
     EXPECT_EQ(home["challenge"]["replaying"].AsBool(), false);
@@ -164,7 +167,7 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
 TEST_F(ChallengeProgramTest, ABadLinkStartsTheGameNormally) {
     for (const char* link :
          {"holdline://challenge?game=%%%", "holdline://nothing", "holdline://challenge?game=e30"}) {
-        const JsonValue report = Play("bad", "--link " + Quoted(link), 3);
+        const JsonValue report = Play("bad", "--link " + Quoted(link), AfterLoading(3));
         EXPECT_EQ(report["state"].Text(), "GameIsRunning") << link;
         EXPECT_EQ(report["challenge"]["received"].AsBool(), false) << link;
         EXPECT_EQ(report["challenge"]["replaying"].AsBool(), false) << link;

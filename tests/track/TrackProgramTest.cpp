@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "LoadingFrames.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -27,8 +28,9 @@ TEST(TrackProgram, ReportsAStripFromTileZeroStackedWithoutGapsAndWithMatchingSea
     const std::filesystem::path& dir = temp.path();
     std::string output;
     const std::string report = (dir / "r.json").string();
-    ASSERT_EQ(RunHoldline("--headless --frames 5 --seed 3 --data-dir " + (dir / "data").string() +
-                              " --report " + report + " --screenshot " + (dir / "shot.png").string(),
+    ASSERT_EQ(RunHoldline("--headless --frames " + std::to_string(AfterLoading(5)) + " --seed 3 --data-dir " +
+                              (dir / "data").string() + " --report " + report + " --screenshot " +
+                              (dir / "shot.png").string(),
                           &output),
               0)
         << output;

@@ -1,0 +1,93 @@
+// The menu through the program with an input script only: the loading screen shows and ends, a press on
+// the settings button where the report puts it opens the settings, a press on the music switch turns the
+// music off, and the stored profile says so after the program ended.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "LoadingFrames.h"
+#include "TempFolder.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+
+namespace {
+
+class MenuProgramTest : public ::testing::Test {
+  protected:
+    static std::string Output(const std::string& command) {
+        std::string out;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+            pclose(pipe);
+        }
+        return out;
+    }
+    JsonValue Play(const std::string& name, int frames, const std::string& script) {
+        const std::filesystem::path scriptPath = dir / (name + ".txt"), report = dir / (name + ".json");
+        std::ofstream(scriptPath) << script;
+        const std::string command = std::string(HOLDLINE_BINARY) + " --headless --frames " +
+                                    std::to_string(frames) + " --data-dir " +
+                                    (dir / (name + "-data")).string() + " --input " + scriptPath.string() +
+                                    " --report " + report.string() + " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        JsonParseResult parsed = Json::Parse(Files::ReadAllText(report).value_or(""));
+        EXPECT_TRUE(parsed) << command;
+        return parsed.value;
+    }
+    static std::string Press(const JsonValue& report, const std::string& name, int at) {
+        for (const JsonValue& button : report["buttons"].Items()) {
+            if (button["name"].Text() != name) continue;
+            const std::vector<JsonValue>& r = button["rect"].Items();
+            const int x = static_cast<int>(r[0].AsFloat().value_or(0) + r[2].AsFloat().value_or(0) / 2);
+            const int y = static_cast<int>(r[1].AsFloat().value_or(0) + r[3].AsFloat().value_or(0) / 2);
+            const std::string p = std::to_string(x) + " " + std::to_string(y);
+            return std::to_string(at) + " down " + p + "\n" + std::to_string(at + 1) + " up " + p + "\n";
+        }
+        ADD_FAILURE() << "no button " << name;
+        return "";
+    }
+    static bool Has(const JsonValue& list, const std::string& name) {
+        for (const JsonValue& item : list.Items())
+            if (item.Text() == name) return true;
+        return false;
+    }
+
+    TempFolder folder{"holdline-menu"};
+    const std::filesystem::path& dir = folder.path();
+};
+
+TEST_F(MenuProgramTest, TheLoadingScreenEndsAndTheSettingsSwitchTurnsTheMusicOffForGood) {
+    const JsonValue loading = Play("loading", 30, "");
+    EXPECT_EQ(loading["loading"].AsBool(), true);
+    EXPECT_EQ(loading["state"].Text(), "InMainMenu");
+    EXPECT_EQ(loading["buttons"].Size(), 0u) << "nothing to press while it loads";
+
+    const JsonValue menu = Play("menu", AfterLoading(40), "");
+    EXPECT_EQ(menu["loading"].AsBool(), false);
+    EXPECT_EQ(menu["state"].Text(), "GameIsRunning");
+    EXPECT_TRUE(Has(menu["menu"], "settingsButton"));
+    EXPECT_TRUE(Has(menu["menu"], "missionsButton"));
+    EXPECT_EQ(menu["dropDown"]["waiting"].AsInt(), 0);
+
+    std::string script = Press(menu, "settingsButton", AfterLoading(40));
+    const JsonValue settings = Play("settings", AfterLoading(60), script);
+    ASSERT_TRUE(Has(settings["dialogs"], "settingsDialog"));
+    EXPECT_EQ(settings["menu"].Size(), 0u) << "the menu is in while a dialog is up";
+
+    script += Press(settings, "MusicSwitchOn", AfterLoading(60));
+    const std::string name = "settings";
+    const JsonValue off = Play(name, AfterLoading(80), script);
+    bool switchedOff = false;
+    for (const JsonValue& button : off["buttons"].Items())
+        switchedOff |= button["name"].Text() == "MusicSwitchOff";
+    EXPECT_TRUE(switchedOff);
+    const std::string stored = Output(std::string(HOLDLINE_SAVE_TOOL) + " --data-dir " +
+                                      (dir / (name + "-data")).string() + " prefs get music_on");
+    EXPECT_EQ(stored, "0\n");
+}
+
+}  // namespace
