@@ -107,9 +107,9 @@ class ChallengeProgramTest : public ::testing::Test {
 
 TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsOwnAtHome) {
     NewPlayerWithoutGems("home");
-    // Seed 39 lays out a start that a still finger follows across three tiles, one of them carrying coins
+    // Seed 16 lays out a start that a still finger follows across three tiles, one of them carrying coins
     // or a special collectible.
-    const JsonValue first = Play("home", "--seed 39");
+    const JsonValue first = Play("home", "--seed 16");
     ASSERT_EQ(first["state"].Text(), "PlayerIsDead");
     const std::string link = first["lastLink"].Text();
     ASSERT_EQ(link.rfind("holdline://challenge?game=", 0), 0u) << link;
@@ -185,10 +185,10 @@ TEST_F(ChallengeProgramTest, TheInstallRegistersTheHoldlineSchemeForTheInstalled
     // What the desktop runs for an opened link: the installed program with the link as its argument.
     const std::string record = R"({"UN":"Ann","UID":"a","GID":"g","TIME":"0","L":7,"S":9,"T":[]})";
     const std::filesystem::path report = dir / "installed.json";
-    ASSERT_EQ(
-        Run((prefix / "bin/holdline").string() + " --headless --frames 3 --data-dir " + (dir / "i").string() +
-            " --report " + report.string() + " '" + ChallengeLink::Compose(record) + "'"),
-        0);
+    ASSERT_EQ(Run((prefix / "bin/holdline").string() + " --headless --frames " +
+                  std::to_string(AfterLoading(3)) + " --data-dir " + (dir / "i").string() + " --report " +
+                  report.string() + " '" + ChallengeLink::Compose(record) + "'"),
+              0);
     const JsonParseResult parsed = Json::Parse(Files::ReadAllText(report).value_or(""));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed.value["challenge"]["replaying"].AsBool(), true);
