@@ -8,6 +8,7 @@
 #include "engine/TextLabel.h"
 #include "engine/UiElement.h"
 #include "ui/DialogController.h"
+#include "ui/FitLabel.h"
 #include "ui/RoundedPanel.h"
 #include "ui/UiIcons.h"
 #include "ui/VerticalStack.h"
@@ -56,7 +57,12 @@ Frame BuildFrame(Scene& scene, Transform& parent, const std::string& name, Texts
         frame.title = Text(scene, *frame.window, "Title", title, TITLE_SIZE, TEXT, 120);
         frame.title->bold = true;
         frame.title->size.x = WINDOW_WIDTH - 2 * (TOUCH + SPACING);
-        FitText(*frame.title, 60);
+        // Titles written later (a name, another language) fit too.
+        auto* fit = frame.title->gameObject()->AddComponent<FitLabel>();
+        fit->baseSize = TITLE_SIZE;
+        fit->baseHeight = 120;
+        fit->minSize = 60;
+        fit->Refit();
     }
     return frame;
 }
@@ -93,7 +99,9 @@ TextLabel* Text(Scene& scene, Transform& window, const std::string& name, Texts:
     label->fontSize = fontSize;
     label->color = color;
     label->text = TextOf(property);
-    FitText(*label, fontSize);
+    auto* fit = label->gameObject()->AddComponent<FitLabel>();
+    fit->minSize = fontSize;
+    fit->Refit();
     return label;
 }
 

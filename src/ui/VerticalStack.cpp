@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/UiElement.h"
+#include "ui/FitLabel.h"
 #include "ui/RoundedPanel.h"
 
 void VerticalStack::Layout() {
@@ -14,6 +15,8 @@ void VerticalStack::Layout() {
         if (std::find(free.begin(), free.end(), child.get()) != free.end()) continue;
         auto* element = child->GetComponent<UiElement>();
         if (!element) continue;
+        // A text written this frame takes its height before it is stacked.
+        if (auto* fit = child->GetComponent<FitLabel>()) fit->Refit();
         if (any) y += spacing;
         element->anchor = {0.5f, 1};
         element->pivot = {0.5f, 1};

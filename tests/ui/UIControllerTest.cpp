@@ -138,3 +138,22 @@ TEST_F(UiTest, ADialogThatFadesOutIgnoresItsButtons) {
     Seconds(0.5f);
     EXPECT_FALSE(ui.continueGameDialog->gameObject()->activeSelf());
 }
+
+TEST_F(UiTest, ATitleWrittenLaterStillFitsAndPushesTheContentDown) {
+    StartFirstRun();
+    DialogController* d = ui.exitDialog;
+    Transform* window = d->window;
+    TextLabel* title = window->gameObject()->children().front()->GetComponent<TextLabel>();
+    GameObject* body = nullptr;
+    for (const auto& child : window->gameObject()->children())
+        if (child->name == "Body") body = child.get();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(title, nullptr);
+    title->text = "Eine ziemlich lange Überschrift, die zweimal umbricht";
+    ui.ShowExitDialog();
+    Frames(2);
+    EXPECT_LT(title->fontSize, DialogLook::TITLE_SIZE);
+    EXPECT_GT(title->size.y, 120.0f);
+    // The body starts below the title's bottom edge.
+    EXPECT_LE(body->transform.localPosition.y, title->transform().localPosition.y - title->size.y);
+}
