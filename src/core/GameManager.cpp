@@ -7,6 +7,7 @@
 #include "collectibles/CollectibleUIController.h"
 #include "core/Controller.h"
 #include "core/IngameStats.h"
+#include "core/SavePoints.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "progression/CurrencyController.h"
@@ -71,7 +72,10 @@ int GameManager::GetCurrentCoins() const {
 }
 
 bool GameManager::SpendGems(int amount) {
-    return CurrencyController::cc().DebitAmmount(DebitalbeItemType::GEMS, amount);
+    if (!CurrencyController::cc().DebitAmmount(DebitalbeItemType::GEMS, amount)) return false;
+    // A purchase: the paid gems are gone on disk too, not only until the program is killed.
+    SavePoints::Flush("continue");
+    return true;
 }
 
 void GameManager::PlayerCrashed() {

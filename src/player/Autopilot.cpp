@@ -34,7 +34,7 @@ Autopilot::Autopilot(std::shared_ptr<const TileLibrary> library, std::uint64_t s
 
 Autopilot::~Autopilot() = default;
 
-bool Autopilot::LineClear(const Controller& gc, float fromY, float toY) {
+bool Autopilot::LineClear(const Controller& gc, float fromY, float toY, float lane) {
     if (!gc.gameTiles) return true;
     for (const TileProp* tile : gc.gameTiles->tiles()) {
         const float base = tile->transform().position().y;
@@ -49,12 +49,27 @@ bool Autopilot::LineClear(const Controller& gc, float fromY, float toY) {
         const float x0 = tile->transform().position().x;
         const float radius = gc.playerController ? gc.playerController->playerRadius : 0.4f;
         for (float y = std::max(fromY, base); y <= std::min(toY, base + tile->TileHeight); y += 1.0f / 24) {
-            const float cx = x0 + layout->At(y - base).x;
+            const PathNode node = layout->At(y - base);
+            const float room = std::max(0.0f, node.width / 2 - LANE_MARGIN);
+            const float cx = x0 + node.x + std::clamp(lane, -room, room);
             for (float dx : {0.0f, -SIDE * radius, SIDE * radius})
                 if (probe->IsHarmful({cx + dx, y, 0})) return false;
         }
     }
     return true;
+}
+
+const TileProp* Autopilot::TileAt(const Controller& gc, float y) const {
+    if (!gc.gameTiles) return nullptr;
+    for (const TileProp* tile : gc.gameTiles->tiles()) {
+        const float base = tile->transform().position().y;
+        if (y >= base && y < base + tile->TileHeight) return tile;
+    }
+    return nullptr;
+}
+
+const TileLayout* Autopilot::LayoutOf(const TileProp& tile) const {
+    return library_->content().Find(tile.isAdaptor ? tile.adaptorTag : tile.gameObject()->tag);
 }
 
 std::optional<float> Autopilot::LineCentreAt(const Controller& gc, const TileLibrary& library, float y) {
@@ -168,13 +183,34 @@ void Autopilot::Steer(Controller& gc) {
     if (fall > 0) fall_ = fall;
     // Hazards: wait (finger lifted, the track stands) while one blocks the line just ahead; go on when it
     // is clear, and also when one is about to reach the character where it stands.
-    const bool hereClear = LineClear(gc, at.y - HERE, at.y + HERE);
-    const bool aheadClear = hereClear && LineClear(gc, at.y - HERE, at.y + AHEAD + fall_ * LOOK_FRAMES);
+    // Across the line's width there may be room beside a hazard that reaches into it: the lane nearest the
+    // middle that is clear ahead, keeping the current one while it stays clear.
+    const float aheadTo = at.y + AHEAD + fall_ * LOOK_FRAMES;
+    auto clearLane = [&](float lane) {
+        return LineClear(gc, at.y - HERE, at.y + HERE, lane) && LineClear(gc, at.y - HERE, aheadTo, lane);
+    };
+    if (!clearLane(lane_))
+        for (float lane : LANES)
+            if (clearLane(lane)) {
+                lane_ = lane;
+                break;
+            }
+    const bool hereClear = LineClear(gc, at.y - HERE, at.y + HERE, lane_);
+    const bool aheadClear = hereClear && LineClear(gc, at.y - HERE, aheadTo, lane_);
+    if (aheadClear && lane_ != 0 && clearLane(0)) lane_ = 0;
     if (std::abs(wobble_ - wobbleTarget_) < WOBBLE_STEP)
         wobbleTarget_ = std::uniform_real_distribution<float>(-WOBBLE, WOBBLE)(random_);
     wobble_ += std::clamp(wobbleTarget_ - wobble_, -WOBBLE_STEP, WOBBLE_STEP);
     const std::optional<float> centre = LineCentreAt(gc, *library_, at.y + fall);
-    const float x = centre ? *centre + wobble_ : at.x;
+    float x = at.x;
+    if (centre) {
+        float room = 0.3f;
+        if (const TileProp* tile = TileAt(gc, at.y + fall))
+            if (const TileLayout* layout = LayoutOf(*tile))
+                room = std::max(
+                    0.0f, layout->At(at.y + fall - tile->transform().position().y).width / 2 - LANE_MARGIN);
+        x = *centre + (lane_ == 0 ? wobble_ : std::clamp(lane_, -room, room));
+    }
     const Vector3 screen = cam->WorldToScreenPoint({x, at.y, at.z});
     const Vector3 press = cam->WorldToScreenPoint(at);
     if (!player.isMoving()) {
@@ -208,10 +244,11 @@ void Autopilot::AfterCrash(Controller& gc) {
             if (at.y >= tile->transform().position().y &&
                 at.y < tile->transform().position().y + tile->TileHeight)
                 tag = tile->isAdaptor ? tile->adaptorTag : tile->gameObject()->tag;
-        Debug::Log(
-            "autopilot: crash at distance " + std::to_string(gc.GetDistance()) + " in " + tag + ", x " +
-            std::to_string(at.x) + ", line centre " + (centre ? std::to_string(*centre) : "none") +
-            (LineClear(gc, at.y - HERE, at.y + HERE) ? ", no hazard on the line here" : ", hazard here"));
+        Debug::Log("autopilot: crash at distance " + std::to_string(gc.GetDistance()) + " in " + tag +
+                   ", x " + std::to_string(at.x) + ", line centre " +
+                   (centre ? std::to_string(*centre) : "none") +
+                   (LineClear(gc, at.y - HERE, at.y + HERE, lane_) ? ", no hazard on the line here"
+                                                                   : ", hazard here"));
         continueAffordable_ = gc.gm && gc.gm->GetCurrentGems() >= gc.GetGemsForContinue();
     }
     ++deadFrames_;

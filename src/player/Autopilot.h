@@ -17,6 +17,8 @@
 class Controller;
 class GameObject;
 class HazardProbe;
+class TileProp;
+struct TileLayout;
 class TileLibrary;
 
 class Autopilot {
@@ -40,6 +42,10 @@ class Autopilot {
     // the longest wait: a hazard that stays (a fixed obstacle grazing the line) is passed after it.
     static constexpr float SIDE = 0.5f;
     static constexpr int MAX_WAIT_FRAMES = 120;
+    // Offsets from the line's centre tried when a hazard reaches into the line, nearest first, and how far
+    // from the line's edge the character's centre stays.
+    static constexpr float LANES[] = {0.0f, 0.2f, -0.2f, 0.35f, -0.35f, 0.5f, -0.5f};
+    static constexpr float LANE_MARGIN = 0.2f;
 
     Autopilot(std::shared_ptr<const TileLibrary> library, std::uint64_t seed);
     ~Autopilot();
@@ -67,7 +73,10 @@ class Autopilot {
     void Steer(Controller& gc);
     void AfterCrash(Controller& gc);
     // True when no hazard's solid texel covers the line's centre between world heights fromY and toY now.
-    bool LineClear(const Controller& gc, float fromY, float toY);
+    // `lane` is the offset from the line's centre, held inside the line's width less LANE_MARGIN.
+    bool LineClear(const Controller& gc, float fromY, float toY, float lane);
+    const TileProp* TileAt(const Controller& gc, float y) const;
+    const TileLayout* LayoutOf(const TileProp& tile) const;
     // Presses the first pressable of the named buttons (down now, up in the next frame); false when none.
     bool PressOneOf(std::initializer_list<const char*> names, int& counter);
 
@@ -87,6 +96,7 @@ class Autopilot {
     float fall_ = 0;  // how far the track moved in the last frame
     int waits_ = 0;
     int waitedFrames_ = 0;
+    float lane_ = 0;
     int runs_ = 1, deaths_ = 0, continues_ = 0;  // the game starts the first run itself
     float bestDistance_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "progression/CurrencyController.h"
 #include "progression/UpgradeItemController.h"
 #include "progression/UpgradesManager.h"
+#include "storage/SecurePrefs.h"
 
 void BoostsController::Awake() {
     for (const PowerUp& p : PowerUps::All())
@@ -24,7 +25,9 @@ void BoostsController::Upgrade(PowerUpKind kind) {
     um->SetLevel(kind, current + 1);
     TalvikAnalytics::LogEvent("BOOSTS", p.upgradeEvent, current + 1);
     UpdateBoostsPanel();
+    // A purchase reaches the disk at once: the coins paid and the level bought.
     CurrencyController::cc().Save();
+    SecurePrefs::Save();
 }
 
 void BoostsController::UpdateBoostsPanel() {

@@ -101,6 +101,8 @@ void NextLevelController::UnlockBought(int price) {
     if (coverImage) coverImage->fillAmount = 0;
     if (scoreText) scoreText->text = std::to_string(Total());
     if (gemsToUnlock) gemsToUnlock->text = "0";
+    // The profile save flushes the store: the paid gems go with it.
+    CurrencyController::cc().Save();
     IngameStats::GetIGS().Save();
 }
 

@@ -90,12 +90,12 @@ TEST_F(AutopilotSceneTest, ContinuesThroughTheDialogWhileTheGemsPayThenPlaysAgai
     EXPECT_TRUE(gc.IsMoving);
 }
 
-// Ten seeds, each its own program, 90 seconds of play among the hazards: well up the track, and every crash
-// answered by a continue or a new run. (Past distance 300 with no crash at all holds on the bare track; the
-// claw and rotator tiles still catch it now and then, see the pilot's "autopilot: crash" log lines.)
+// Ten seeds, each its own program, 90 seconds of play among the hazards: past distance 300 in one run, every
+// crash answered by a continue. (On the bare track none of them crashes; the claw of TILE_7 still catches
+// the pilot now and then, see its "autopilot: crash" log lines.)
 class AutopilotProgramTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(AutopilotProgramTest, PlaysFarUpTheTrackAndAnswersEveryCrash) {
+TEST_P(AutopilotProgramTest, PlaysPastDistanceThreeHundredInOneRun) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("holdline-autopilot-seed-" + std::to_string(GetParam()));
     std::filesystem::remove_all(dir);
@@ -109,11 +109,9 @@ TEST_P(AutopilotProgramTest, PlaysFarUpTheTrackAndAnswersEveryCrash) {
     JsonParseResult report = Json::Parse(Files::ReadAllText(dir / "report.json").value_or(""));
     ASSERT_TRUE(report) << report.error;
     const JsonValue& pilot = report.value["autopilot"];
-    EXPECT_GT(pilot["bestDistance"].AsFloat().value_or(0), 100.0f);
-    const int deaths = pilot["deaths"].AsInt().value_or(-1),
-              continues = pilot["continues"].AsInt().value_or(-1), runs = pilot["runs"].AsInt().value_or(-1);
-    EXPECT_LE(deaths, continues + (runs - 1) + 1) << "only the last crash may still be open";
-    EXPECT_LE(deaths, 5);
+    EXPECT_GT(pilot["bestDistance"].AsFloat().value_or(0), 300.0f);
+    EXPECT_EQ(pilot["runs"].AsInt(), 1) << "no crash ended the run";
+    EXPECT_LE(pilot["deaths"].AsInt().value_or(99), 3);
     std::filesystem::remove_all(dir);
 }
 

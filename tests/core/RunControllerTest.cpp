@@ -114,6 +114,8 @@ TEST_F(RunControllerTest, TheCrashAndEveryLifecycleEventPutTheWalletOnDisk) {
         Application::NotifyLifecycle(event);
         EXPECT_EQ(onDisk(), expected) << static_cast<int>(event);
     }
+    ASSERT_TRUE(sp->SpendGems(2)) << "a continue's payment";
+    EXPECT_EQ(onDisk(), expected - 2);
     SavePoints::Reset();
 }
 

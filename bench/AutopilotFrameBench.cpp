@@ -1,0 +1,100 @@
+// A whole game frame while the autopilot plays: the program's scene (track, hazards, collectibles, dialogs,
+// HUD, audio on a device that plays nothing), with the autopilot steering, waiting for hazards, continuing
+// through the continue dialog and playing again from the end-of-run dialog. Prints the logic time of a
+// frame (Scene::Step alone, timed by hand) and heap allocations per frame after a minute and a half of
+// warm-up, with the autopilot's deaths and continues over the measured frames.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "app/AppContext.h"
+#include "app/GameAppScene.h"
+#include "core/Controller.h"
+#include "engine/AudioDevice.h"
+#include "engine/Debug.h"
+#include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/SingleInstance.h"
+#include "engine/Time.h"
+#include "player/Autopilot.h"
+#include "track/TileLibrary.h"
+
+namespace {
+
+class NoAudio : public AudioDevice {
+  public:
+    VoiceId Play(const std::shared_ptr<const AudioClip>&, float, bool) override { return ++next_; }
+    void Stop(VoiceId) override {}
+    void SetVolume(VoiceId, float) override {}
+    bool IsPlaying(VoiceId) const override { return false; }
+
+  private:
+    VoiceId next_ = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+
+void BM_AutopilotFrame(benchmark::State& state) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("holdline-autopilot-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ResetGlobals();
+    Debug::Capture();
+    NoAudio audio;
+    AudioDevice::Set(&audio);
+    Files::SetDataPath(dir);
+    PlayerPrefs::Open(dir);
+    Random::Seed(7);
+    Time::SetFixedStep(1.0f / 60.0f);
+    Screen::SetWindowSize(540, 960);
+    {
+        AppContext context;
+        auto scene = std::make_unique<Scene>();
+        BuildGameAppScene(*scene, context);
+        Autopilot pilot(std::make_shared<const TileLibrary>(*TileContent::Load()), 7);
+        for (int i = 0; i < 60 * 90; ++i) {
+            pilot.Feed();
+            scene->Step(0);
+            if (i % 600 == 0) Debug::Capture();  // the kept log lines would count as allocations
+        }
+        const int deaths = pilot.deaths(), continues = pilot.continues();
+        std::int64_t allocations = 0, framesAllocating = 0, frames = 0;
+        for (auto _ : state) {
+            if (frames % 600 == 0) Debug::Capture();  // drops the kept lines, outside the measured part
+            pilot.Feed();
+            const std::int64_t before = HeapAllocations();
+            const auto start = Clock::now();
+            scene->Step(0);
+            const auto end = Clock::now();
+            const std::int64_t made = HeapAllocations() - before;
+            allocations += made;
+            framesAllocating += made > 0;
+            ++frames;
+            state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        }
+        state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+        state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+        state.counters["deaths"] = pilot.deaths() - deaths;
+        state.counters["continues"] = pilot.continues() - continues;
+        state.counters["distance"] = Controller::c ? Controller::c->GetDistance() : 0;
+        scene.reset();
+    }
+    ResetGlobals();
+    AudioDevice::Reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AutopilotFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(60 * 300);
+
+}  // namespace
+
+BENCHMARK_MAIN();
