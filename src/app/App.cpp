@@ -22,7 +22,25 @@
 #include "storage/IOUtils.h"
 #include "texts/Resources.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// The start-up's worker threads (masks, sounds) would each get a heap of their own and keep its freed
+// temporaries resident; one heap for all, and the pages freed by the start-up handed back after the first
+// frame, keep the program's resident memory near what it really holds.
+void UseOneHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+void ReturnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 
@@ -33,6 +51,26 @@ std::string DefaultDataDir() {
         SDL_free(pref);
     }
     return dir;
+}
+
+// The SDL event the platform sends when the player leaves the game in the way a script names.
+SDL_Event ScriptedAppEvent(ScriptEvent::AppKind kind) {
+    SDL_Event e{};
+    switch (kind) {
+        case ScriptEvent::AppKind::FocusLost:
+        case ScriptEvent::AppKind::Minimised:
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = kind == ScriptEvent::AppKind::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                                     : SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        case ScriptEvent::AppKind::Background:
+            e.type = SDL_APP_WILLENTERBACKGROUND;
+            break;
+        case ScriptEvent::AppKind::Terminate:
+            e.type = SDL_APP_TERMINATING;
+            break;
+    }
+    return e;
 }
 
 void PaceFrame(Uint64 frameStart, int targetFps) {
@@ -50,6 +88,7 @@ void PaceFrame(Uint64 frameStart, int targetFps) {
 }  // namespace
 
 int RunApp(const AppOptions& options, const SceneBuilder& build) {
+    UseOneHeap();
     InputScript script;
     if (!options.inputFile.empty()) {
         auto text = Files::ReadAllText(options.inputFile);
@@ -61,6 +100,18 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         script = InputScript::Parse(*text, &error);
         if (!error.empty()) {
             std::cerr << "holdline: " << options.inputFile << ": " << error << "\n";
+            return 2;
+        }
+        script.DeferFirstFramePointerEvents();
+    }
+
+    // An output that cannot be written is said before the run, not after it.
+    for (const std::string* output : {&options.reportPath, &options.screenshot}) {
+        if (output->empty()) continue;
+        const std::filesystem::path folder = std::filesystem::path(*output).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+            std::cerr << "holdline: the folder of " << *output << " does not exist\n";
             return 2;
         }
     }
@@ -125,8 +176,12 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         platform.PumpEvents();
         const long long frame = Time::frameCount() + 1;
-        script.Apply(frame, platform.pixelScale());
+        script.Apply(frame, platform.pixelScale(), [&platform](ScriptEvent::AppKind kind) {
+            platform.HandleEvent(ScriptedAppEvent(kind));
+        });
+        if (context.beforeFrame) context.beforeFrame();
         scene->Step(static_cast<float>(static_cast<double>(frameStart - previous) / frequency));
+        if (frame == 1) ReturnFreedPages();
         previous = frameStart;
         const bool last = Application::quitRequested() || (options.frames > 0 && frame >= options.frames);
         if (!options.headless || (last && !options.screenshot.empty())) {
@@ -155,6 +210,7 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
             status = 1;
         }
     }
+    Application::NotifyLifecycle(AppEvent::Quit);
     scene.reset();  // its audio sources stop their voices while the mixer still exists
     // Whatever the game stored in the settings store since its last flush is kept, as on a platform quit.
     if (!PlayerPrefs::Save()) status = 1;

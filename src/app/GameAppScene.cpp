@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/AdsSetup.h"
+#include "app/AutopilotSetup.h"
 #include "app/CollectiblesReport.h"
 #include "app/DialogPreview.h"
 #include "app/GameScene.h"
@@ -13,6 +14,7 @@
 #include "app/UiReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
+#include "core/SavePoints.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -39,8 +41,10 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
     HazardSetup::Attach(*library);
     PlayerTemplate::Register(scene);
+    SavePoints::Install();
     InstallSocialServices(context.options);
     GameSceneObjects objects = GameScene::Build(scene, library, options);
+    if (context.options.autopilot) AutopilotSetup::Install(context, library);
     Controller* controller = objects.controller;
     CollectibleUIController* powerUps = objects.powerUps;
     context.report.AddProvider([controller, powerUps](Report& r) {

@@ -2,6 +2,7 @@
 // equivalent.
 #include "core/Controller.h"
 #include "core/GameManager.h"
+#include "core/SavePoints.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "progression/CurrencyController.h"
@@ -17,8 +18,15 @@ void Controller::PollDeveloperKeys() {
         else
             InitFirstGame();
     }
-    if (Input::GetKeyDown(KeyCode::G)) CurrencyController::cc().CreditGems(DEV_GEMS);
-    if (Input::GetKeyDown(KeyCode::C)) CurrencyController::cc().CreditCoins(DEV_COINS);
+    // What the keys add is kept like any other credit, not lost when the program is killed.
+    if (Input::GetKeyDown(KeyCode::G)) {
+        CurrencyController::cc().CreditGems(DEV_GEMS);
+        SavePoints::Flush("developer key G");
+    }
+    if (Input::GetKeyDown(KeyCode::C)) {
+        CurrencyController::cc().CreditCoins(DEV_COINS);
+        SavePoints::Flush("developer key C");
+    }
     if (Input::GetKeyDown(KeyCode::L)) {
         GameStats& profile = GetGameStats();
         const int next =
