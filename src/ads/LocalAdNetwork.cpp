@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/TextLabel.h"
 #include "engine/Time.h"
@@ -302,6 +303,14 @@ void LocalAdNetwork::Update() {
             bannerElement->size = {canvas ? canvas->size().x : 1080.0f,
                                    static_cast<float>(Ads::CalculateBannerHeight()) / scale};
         }
+    }
+    // The back key closes a full-screen ad as its cross does: the interstitial once the cross is there,
+    // the clip at once and without its reward.
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        if (IsVideoOnScreen())
+            CloseVideo();
+        else if (IsInterstitialOnScreen())
+            CloseInterstitial();
     }
     if (IsInterstitialOnScreen()) {
         interstitialShownFor_ += dt;
