@@ -10,6 +10,12 @@
 #include <string>
 
 #include "TempFolder.h"
+// Frame numbers count from the first frame of the run (after the loading screen, where there is one).
+#if __has_include("LoadingFrames.h")
+#include "LoadingFrames.h"
+#else
+constexpr int AfterLoading(int frame) { return frame; }
+#endif
 #include "engine/Files.h"
 #include "engine/Json.h"
 
@@ -52,13 +58,15 @@ class AdsProgramTest : public ::testing::Test {
     }
     // Holds the character up the line for a while, then drags it off to the side: a crash near frame 116.
     std::string CrashScript() {
-        const JsonValue start = Play("start", 2, "");
+        const JsonValue start = Play("start", AfterLoading(2), "");
         const int x = static_cast<int>(start["player"]["screenX"].AsFloat().value_or(0));
         const int y = static_cast<int>(start["player"]["screenY"].AsFloat().value_or(0));
         const auto at = [&](int dx) { return std::to_string(x + dx) + " " + std::to_string(y); };
-        std::string script = "5 down " + at(0) + "\n";
-        for (int f = 10; f <= 100; f += 10) script += std::to_string(f) + " move " + at(0) + "\n";
-        return script + "110 move " + at(120) + "\n115 move " + at(240) + "\n116 up\n";
+        const auto f = [](int frame) { return std::to_string(AfterLoading(frame)); };
+        std::string script = f(5) + " down " + at(0) + "\n";
+        for (int n = 10; n <= 100; n += 10) script += f(n) + " move " + at(0) + "\n";
+        return script + f(110) + " move " + at(120) + "\n" + f(115) + " move " + at(240) + "\n" + f(116) +
+               " up\n";
     }
 
     TempFolder temp{"holdline-ads-program"};
@@ -67,21 +75,21 @@ class AdsProgramTest : public ::testing::Test {
 
 TEST_F(AdsProgramTest, ACrashContinuedByWatchingTheClipRunsOn) {
     std::string script = CrashScript();
-    const JsonValue crashed = Play("crashed", 200, script);
+    const JsonValue crashed = Play("crashed", AfterLoading(200), script);
     ASSERT_EQ(crashed["state"].Text(), "PlayerIsDead");
     ASSERT_TRUE(Has(crashed["dialogs"], "continueGameDialog"));
     EXPECT_EQ(crashed["ads"]["videoAvailable"].AsBool(), std::optional<bool>(true));
     EXPECT_EQ(crashed["ads"]["banner"].AsBool(), std::optional<bool>(true));
-    script += Press(crashed, "ContinueWithVideo", 201);
+    script += Press(crashed, "ContinueWithVideo", AfterLoading(201));
 
     // Two seconds into the clip: it covers the screen, the banner is gone, the dialog waits.
-    const JsonValue watching = Play("watching", 320, script);
+    const JsonValue watching = Play("watching", AfterLoading(320), script);
     EXPECT_EQ(watching["ads"]["video"].AsBool(), std::optional<bool>(true));
     EXPECT_EQ(watching["ads"]["banner"].AsBool(), std::optional<bool>(false));
     EXPECT_EQ(watching["state"].Text(), "PlayerIsDead");
 
     // Past its five seconds: the reward continued the run; the next video waits out its pause.
-    const JsonValue after = Play("after", 540, script);
+    const JsonValue after = Play("after", AfterLoading(540), script);
     EXPECT_EQ(after["ads"]["video"].AsBool(), std::optional<bool>(false));
     EXPECT_EQ(after["ads"]["videoAvailable"].AsBool(), std::optional<bool>(false));
     EXPECT_FALSE(Has(after["dialogs"], "continueGameDialog"));
@@ -92,20 +100,20 @@ TEST_F(AdsProgramTest, ACrashContinuedByWatchingTheClipRunsOn) {
 
 TEST_F(AdsProgramTest, ClosingTheClipEarlyEndsTheRunWithoutAContinue) {
     std::string script = CrashScript();
-    const JsonValue crashed = Play("crashed", 200, script);
+    const JsonValue crashed = Play("crashed", AfterLoading(200), script);
     ASSERT_TRUE(Has(crashed["dialogs"], "continueGameDialog"));
-    script += Press(crashed, "ContinueWithVideo", 201);
-    const JsonValue watching = Play("watching", 260, script);
+    script += Press(crashed, "ContinueWithVideo", AfterLoading(201));
+    const JsonValue watching = Play("watching", AfterLoading(260), script);
     ASSERT_EQ(watching["ads"]["video"].AsBool(), std::optional<bool>(true));
-    script += Press(watching, "AdVideoClose", 261);
-    const JsonValue closed = Play("closed", 300, script);
+    script += Press(watching, "AdVideoClose", AfterLoading(261));
+    const JsonValue closed = Play("closed", AfterLoading(300), script);
     EXPECT_EQ(closed["ads"]["video"].AsBool(), std::optional<bool>(false));
     EXPECT_TRUE(Has(closed["dialogs"], "gameFinished"));
     EXPECT_EQ(closed["ads"]["banner"].AsBool(), std::optional<bool>(true));
 }
 
 TEST_F(AdsProgramTest, NoAdsSwitchesTheWholeLayerOff) {
-    const JsonValue off = Play("off", 120, "", "--no-ads");
+    const JsonValue off = Play("off", AfterLoading(120), "", "--no-ads");
     EXPECT_EQ(off["ads"]["banner"].AsBool(), std::optional<bool>(false));
     EXPECT_EQ(off["ads"]["videoAvailable"].AsBool(), std::optional<bool>(false));
     EXPECT_EQ(off["ads"]["disabled"].AsBool(), std::optional<bool>(true));
