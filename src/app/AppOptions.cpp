@@ -54,6 +54,7 @@ std::string AppUsage() {
            "                     field name such as gameFinished, or continueGameDialog.blue\n"
            "  --now YYYY-MM-DDTHH:MM:SS  the local date and time the game starts at; the clock then\n"
            "                     advances with the frames (default: the system clock)\n"
+           "  --no-ads           no banner, interstitials or videos (as after buying the removal)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
            "  --autopilot        the game plays itself: steers along the line, continues, starts the next\n"
            "                     run (the same --seed gives the same play)\n"
@@ -178,12 +179,16 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             o.autopilot = true;
             continue;
         }
-        if (name == "--headless" || name == "--demo" || name == "--help" || name == "-h") {
+        if (name == "--headless" || name == "--demo" || name == "--help" || name == "-h" ||
+            name == "--no-ads") {
             if (inlineValue) {
                 r.error = name + " takes no value";
                 return r;
             }
-            (name == "--headless" ? o.headless : name == "--demo" ? o.demo : o.help) = true;
+            (name == "--headless" ? o.headless
+             : name == "--demo"   ? o.demo
+             : name == "--no-ads" ? o.noAds
+                                  : o.help) = true;
             continue;
         }
         if (ChallengeLink::LooksLikeLink(args[i])) {

@@ -3,6 +3,7 @@
 #include <future>
 #include <memory>
 
+#include "app/AdsSetup.h"
 #include "app/AutopilotSetup.h"
 #include "app/CollectiblesReport.h"
 #include "app/DialogPreview.h"
@@ -67,4 +68,5 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     if (!context.options.dialog.empty())
         scene.CreateObject("DialogPreview")->AddComponent<DialogPreview>()->dialog = context.options.dialog;
     AddSocialReport(context.report);
+    AddAds(scene, context, objects);
 }

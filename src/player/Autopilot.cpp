@@ -142,6 +142,9 @@ void Autopilot::Feed() {
             }
             // A dialog over the run (a note to confirm): its button, or the back key, as a player would.
             if (gc->IsDialogVisible) {
+                // A finger that pressed as the dialog (or a full-screen ad) came up lifts, so that the
+                // press after it is a new one.
+                Input::PointerUp();
                 int ignored = 0;
                 if (++blockedFrames_ % FRAMES_BETWEEN_PRESSES == 0 &&
                     !PressOneOf({"StartChallenge"}, ignored)) {

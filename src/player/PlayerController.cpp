@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/Ads.h"
 #include "audio/AudioController.h"
 #include "core/CameraShaker.h"
 #include "core/Controller.h"
@@ -89,13 +90,13 @@ void PlayerController::UpdateAura() {
 void PlayerController::Continue() {
     if (Controller::c) Controller::c->IsMoving = true;
     isMoving_ = true;
-    // LATER(ads): the banner hides here.
+    if (Ads::ads) Ads::ads->HideBanner();
 }
 
 void PlayerController::Pause() {
     if (Controller::c) Controller::c->IsMoving = false;
     isMoving_ = false;
-    // LATER(ads): the banner shows here.
+    if (Ads::ads) Ads::ads->ShowBanner();
 }
 
 void PlayerController::OffLine() {

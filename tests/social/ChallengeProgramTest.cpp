@@ -45,7 +45,7 @@ class ChallengeProgramTest : public ::testing::Test {
     // Plays the script headless in data folder `data`, with the extra arguments, and returns the report.
     JsonValue Play(const std::string& data, const std::string& extra, int frames = FRAMES) {
         const std::filesystem::path report = dir / (data + "-report.json");
-        const std::string command = std::string(HOLDLINE_BINARY) + " --headless --frames " +
+        const std::string command = std::string(HOLDLINE_BINARY) + " --headless --no-ads --frames " +
                                     std::to_string(frames) + " --data-dir " + (dir / data).string() +
                                     " --input " + (dir / "script.txt").string() + " --report " +
                                     report.string() + " " + extra;

@@ -1,0 +1,56 @@
+#include "ads/AdsScene.h"
+
+#include "ads/Ads.h"
+#include "ads/LocalAdNetwork.h"
+#include "ads/RewardedVideoAdsController.h"
+#include "ads/UnderAdGuiView.h"
+#include "core/Controller.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "ui/UiServices.h"
+
+AdsSceneObjects AdsScene::Build(Scene& scene, bool adsDisabled, Transform* hudRoot) {
+    AdsSceneObjects out;
+    AdsConfig config;
+    if (!adsDisabled) out.network = LocalAdNetwork::Build(scene, config);
+    GameObject* object = scene.CreateObject("Ads");
+    object->SetActive(false);
+    out.ads = object->AddComponent<Ads>();
+    out.ads->areAdsDisabled = adsDisabled;
+    out.ads->sdk = out.network;
+    out.ads->config = config;
+    out.videos = object->AddComponent<RewardedVideoAdsController>();
+    out.videos->sdk = out.network;
+    out.videos->config = config;
+    if (hudRoot) {
+        auto* margin = object->AddComponent<UnderAdGuiView>();
+        margin->marginTransform = hudRoot;
+    }
+    object->SetActive(true);
+    InstallServices();
+    return out;
+}
+
+void AdsScene::InstallServices() {
+    UiServices& services = UiServices::Get();
+    services.canPlayVideoAd = [] {
+        RewardedVideoAdsController* rva = RewardedVideoAdsController::rva;
+        return rva && rva->CanPlayVideoAd();
+    };
+    // Only a press of the player's reaches this: nothing else in the game starts a video.
+    services.playVideoAd = [](std::function<void()> watched, std::function<void()> failed) {
+        RewardedVideoAdsController* rva = RewardedVideoAdsController::rva;
+        const bool moving = Controller::c && Controller::c->IsMoving;
+        if (!rva || moving || rva->IsVideoPlaying() || !rva->CanPlayVideoAd()) {
+            if (failed) failed();
+            return;
+        }
+        rva->videoWatchedSuccessfully = std::move(watched);
+        rva->videoWatchFailed = std::move(failed);
+        rva->PlayVideoAd();
+    };
+    services.canShowInterstitial = [] { return Ads::ads && Ads::ads->CanShowInterstitial(); };
+    services.showInterstitial = [] {
+        if (Ads::ads) Ads::ads->ShowAd();
+    };
+}

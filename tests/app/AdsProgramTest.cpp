@@ -1,0 +1,122 @@
+// The ad layer through the program with an input script only: a crash, the continue dialog's video pressed
+// where the report says it is, the house clip waited out, and the run going on; and --no-ads switching the
+// whole layer off.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "TempFolder.h"
+// Frame numbers count from the first frame of the run (after the loading screen, where there is one).
+#if __has_include("LoadingFrames.h")
+#include "LoadingFrames.h"
+#else
+constexpr int AfterLoading(int frame) { return frame; }
+#endif
+#include "engine/Files.h"
+#include "engine/Json.h"
+
+namespace {
+
+class AdsProgramTest : public ::testing::Test {
+  protected:
+    JsonValue Play(const std::string& name, int frames, const std::string& script,
+                   const std::string& extra = "") {
+        const std::filesystem::path scriptPath = dir / (name + ".txt");
+        const std::filesystem::path reportPath = dir / (name + ".json");
+        std::ofstream(scriptPath) << script;
+        const std::string command =
+            std::string(HOLDLINE_BINARY) + " --headless --seed 4 --fixed-dt 0.0166667" + " --frames " +
+            std::to_string(frames) + " --data-dir " + (dir / (name + "-data")).string() + " --input " +
+            scriptPath.string() + " --report " + reportPath.string() + " " + extra + " > /dev/null 2>&1";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+        JsonParseResult parsed = Json::Parse(Files::ReadAllText(reportPath.string()).value_or(""));
+        EXPECT_TRUE(parsed);
+        return parsed.value;
+    }
+    static std::string Press(const JsonValue& report, const std::string& name, int at) {
+        for (const JsonValue& button : report["buttons"].Items()) {
+            if (button["name"].Text() != name) continue;
+            const std::vector<JsonValue>& r = button["rect"].Items();
+            if (r.size() != 4) break;
+            const int x = static_cast<int>(r[0].AsFloat().value_or(0) + r[2].AsFloat().value_or(0) / 2);
+            const int y = static_cast<int>(r[1].AsFloat().value_or(0) + r[3].AsFloat().value_or(0) / 2);
+            const std::string p = std::to_string(x) + " " + std::to_string(y);
+            return std::to_string(at) + " down " + p + "\n" + std::to_string(at + 1) + " up " + p + "\n";
+        }
+        ADD_FAILURE() << "no button " << name;
+        return "";
+    }
+    static bool Has(const JsonValue& list, const std::string& name) {
+        for (const JsonValue& item : list.Items())
+            if (item.Text() == name) return true;
+        return false;
+    }
+    // Holds the character up the line for a while, then drags it off to the side: a crash near frame 116.
+    std::string CrashScript() {
+        const JsonValue start = Play("start", AfterLoading(2), "");
+        const int x = static_cast<int>(start["player"]["screenX"].AsFloat().value_or(0));
+        const int y = static_cast<int>(start["player"]["screenY"].AsFloat().value_or(0));
+        const auto at = [&](int dx) { return std::to_string(x + dx) + " " + std::to_string(y); };
+        const auto f = [](int frame) { return std::to_string(AfterLoading(frame)); };
+        std::string script = f(5) + " down " + at(0) + "\n";
+        for (int n = 10; n <= 100; n += 10) script += f(n) + " move " + at(0) + "\n";
+        return script + f(110) + " move " + at(120) + "\n" + f(115) + " move " + at(240) + "\n" + f(116) +
+               " up\n";
+    }
+
+    TempFolder temp{"holdline-ads-program"};
+    const std::filesystem::path& dir = temp.path();
+};
+
+TEST_F(AdsProgramTest, ACrashContinuedByWatchingTheClipRunsOn) {
+    std::string script = CrashScript();
+    const JsonValue crashed = Play("crashed", AfterLoading(200), script);
+    ASSERT_EQ(crashed["state"].Text(), "PlayerIsDead");
+    ASSERT_TRUE(Has(crashed["dialogs"], "continueGameDialog"));
+    EXPECT_EQ(crashed["ads"]["videoAvailable"].AsBool(), std::optional<bool>(true));
+    EXPECT_EQ(crashed["ads"]["banner"].AsBool(), std::optional<bool>(true));
+    script += Press(crashed, "ContinueWithVideo", AfterLoading(201));
+
+    // Two seconds into the clip: it covers the screen, the banner is gone, the dialog waits.
+    const JsonValue watching = Play("watching", AfterLoading(320), script);
+    EXPECT_EQ(watching["ads"]["video"].AsBool(), std::optional<bool>(true));
+    EXPECT_EQ(watching["ads"]["banner"].AsBool(), std::optional<bool>(false));
+    EXPECT_EQ(watching["state"].Text(), "PlayerIsDead");
+
+    // Past its five seconds: the reward continued the run; the next video waits out its pause.
+    const JsonValue after = Play("after", AfterLoading(540), script);
+    EXPECT_EQ(after["ads"]["video"].AsBool(), std::optional<bool>(false));
+    EXPECT_EQ(after["ads"]["videoAvailable"].AsBool(), std::optional<bool>(false));
+    EXPECT_FALSE(Has(after["dialogs"], "continueGameDialog"));
+    EXPECT_FALSE(Has(after["dialogs"], "gameFinished"));
+    EXPECT_EQ(after["state"].Text(), "GameIsRunning");
+    EXPECT_EQ(after["ads"]["banner"].AsBool(), std::optional<bool>(true));
+}
+
+TEST_F(AdsProgramTest, ClosingTheClipEarlyEndsTheRunWithoutAContinue) {
+    std::string script = CrashScript();
+    const JsonValue crashed = Play("crashed", AfterLoading(200), script);
+    ASSERT_TRUE(Has(crashed["dialogs"], "continueGameDialog"));
+    script += Press(crashed, "ContinueWithVideo", AfterLoading(201));
+    const JsonValue watching = Play("watching", AfterLoading(260), script);
+    ASSERT_EQ(watching["ads"]["video"].AsBool(), std::optional<bool>(true));
+    script += Press(watching, "AdVideoClose", AfterLoading(261));
+    const JsonValue closed = Play("closed", AfterLoading(300), script);
+    EXPECT_EQ(closed["ads"]["video"].AsBool(), std::optional<bool>(false));
+    EXPECT_TRUE(Has(closed["dialogs"], "gameFinished"));
+    EXPECT_EQ(closed["ads"]["banner"].AsBool(), std::optional<bool>(true));
+}
+
+TEST_F(AdsProgramTest, NoAdsSwitchesTheWholeLayerOff) {
+    const JsonValue off = Play("off", AfterLoading(120), "", "--no-ads");
+    EXPECT_EQ(off["ads"]["banner"].AsBool(), std::optional<bool>(false));
+    EXPECT_EQ(off["ads"]["videoAvailable"].AsBool(), std::optional<bool>(false));
+    EXPECT_EQ(off["ads"]["disabled"].AsBool(), std::optional<bool>(true));
+}
+
+}  // namespace
