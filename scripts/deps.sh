@@ -2,7 +2,7 @@
 HOLDLINE_PACKAGES=(
   g++ cmake ninja-build pkg-config git clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   fonts-dejavu-core
 )
 

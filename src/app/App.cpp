@@ -22,7 +22,25 @@
 #include "storage/IOUtils.h"
 #include "texts/Resources.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// The start-up's worker threads (masks, sounds) would each get a heap of their own and keep its freed
+// temporaries resident; one heap for all, and the pages freed by the start-up handed back after the first
+// frame, keep the program's resident memory near what it really holds.
+void UseOneHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+void ReturnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 
@@ -50,6 +68,7 @@ void PaceFrame(Uint64 frameStart, int targetFps) {
 }  // namespace
 
 int RunApp(const AppOptions& options, const SceneBuilder& build) {
+    UseOneHeap();
     InputScript script;
     if (!options.inputFile.empty()) {
         auto text = Files::ReadAllText(options.inputFile);
@@ -127,6 +146,7 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         const long long frame = Time::frameCount() + 1;
         script.Apply(frame, platform.pixelScale());
         scene->Step(static_cast<float>(static_cast<double>(frameStart - previous) / frequency));
+        if (frame == 1) ReturnFreedPages();
         previous = frameStart;
         const bool last = Application::quitRequested() || (options.frames > 0 && frame >= options.frames);
         if (!options.headless || (last && !options.screenshot.empty())) {

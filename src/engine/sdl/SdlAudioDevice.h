@@ -1,9 +1,8 @@
 #pragma once
-// Plays the game's clips through SDL2_mixer: each clip is converted once to the device's format and kept
-// as a mixer chunk; every voice is a mixer channel. With SDL's dummy driver the mixer runs and stays
-// silent. Open() failing leaves the game on the silent device.
+// Plays the game's clips on an SDL audio device with a small mixer of its own: each clip is converted once to
+// 16-bit stereo at 44.1 kHz and kept; a voice plays one of them, looping or once, at its volume. With SDL's
+// dummy driver it mixes and stays silent. Open() failing leaves the game on the silent device.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <memory>
 #include <unordered_map>
@@ -14,6 +13,7 @@
 class SdlAudioDevice : public AudioDevice {
   public:
     static constexpr int CHANNELS = 24;
+    static constexpr int FREQUENCY = 44100;
 
     SdlAudioDevice() = default;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -23,9 +23,9 @@ class SdlAudioDevice : public AudioDevice {
     bool Open();
     void Close();
     bool isOpen() const { return open_; }
-    // For the end of the program: every voice stops (the mixer holds the device's lock while it halts them,
-    // so no chunk is read afterwards), the device is paused and the chunks freed, but the device stays open
-    // for the process exit to end; Close() does nothing any more. Nothing can be played after it.
+    // For the end of the program: every voice stops (under the device's lock, so that the mixing thread reads
+    // no sound afterwards), the device is paused and the sounds freed, but the device stays open for the
+    // process exit to end; Close() does nothing any more. Nothing can be played after it.
     void Abandon();
     bool abandoned() const { return abandoned_; }
 
@@ -35,19 +35,28 @@ class SdlAudioDevice : public AudioDevice {
     bool IsPlaying(VoiceId voice) const override;
 
   private:
+    static constexpr int MAX_VOLUME = 128;
     struct Converted {
-        std::shared_ptr<const AudioClip> clip;  // kept alive while its chunk may play
-        std::vector<Uint8> bytes;
-        Mix_Chunk* chunk = nullptr;
+        std::shared_ptr<const AudioClip> clip;  // kept alive while its sound may play
+        std::vector<Sint16> samples;            // interleaved stereo
     };
-    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
-    int ChannelOf(VoiceId voice) const;
+    struct Voice {
+        const std::vector<Sint16>* sound = nullptr;  // none: the voice is free
+        size_t at = 0;
+        int volume = 0;  // 0 ... MAX_VOLUME
+        bool loop = false;
+        VoiceId id = 0;
+    };
+    const std::vector<Sint16>* SoundFor(const std::shared_ptr<const AudioClip>& clip);
+    // The mixing thread's part: every playing voice added into the device's buffer.
+    void Mix(Sint16* out, size_t samples);
+    Voice* VoiceOf(VoiceId voice);
+    static int ToVolume(float volume);
 
     bool open_ = false;
     bool abandoned_ = false;
-    int frequency_ = 0, channels_ = 0;
-    Uint16 format_ = 0;
+    SDL_AudioDeviceID device_ = 0;
     std::unordered_map<const AudioClip*, Converted> chunks_;
-    VoiceId voices_[CHANNELS] = {};
+    Voice voices_[CHANNELS] = {};
     VoiceId next_ = 1;
 };

@@ -226,6 +226,13 @@ TEST(SdlAudioDeviceTest, PlaysSilentlyOnTheDummyDriver) {
         device.Stop(loop);
         EXPECT_FALSE(device.IsPlaying(loop));
         device.Stop(loop);  // twice is harmless
+
+        // The mixer runs on the driver's thread: a one-shot ends by itself and frees its voice, a loop
+        // goes on.
+        VoiceId again = device.Play(music, 0.5f, true);
+        for (int waited = 0; device.IsPlaying(blip) && waited < 3000; waited += 10) SDL_Delay(10);
+        EXPECT_FALSE(device.IsPlaying(blip));
+        EXPECT_TRUE(device.IsPlaying(again));
     }
     SDL_Quit();
 }
