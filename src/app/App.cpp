@@ -53,6 +53,26 @@ std::string DefaultDataDir() {
     return dir;
 }
 
+// The SDL event the platform sends when the player leaves the game in the way a script names.
+SDL_Event ScriptedAppEvent(ScriptEvent::AppKind kind) {
+    SDL_Event e{};
+    switch (kind) {
+        case ScriptEvent::AppKind::FocusLost:
+        case ScriptEvent::AppKind::Minimised:
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = kind == ScriptEvent::AppKind::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                                     : SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        case ScriptEvent::AppKind::Background:
+            e.type = SDL_APP_WILLENTERBACKGROUND;
+            break;
+        case ScriptEvent::AppKind::Terminate:
+            e.type = SDL_APP_TERMINATING;
+            break;
+    }
+    return e;
+}
+
 void PaceFrame(Uint64 frameStart, int targetFps) {
     if (targetFps <= 0) return;
     const double budget = 1.0 / targetFps;
@@ -80,6 +100,18 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         script = InputScript::Parse(*text, &error);
         if (!error.empty()) {
             std::cerr << "holdline: " << options.inputFile << ": " << error << "\n";
+            return 2;
+        }
+        script.DeferFirstFramePointerEvents();
+    }
+
+    // An output that cannot be written is said before the run, not after it.
+    for (const std::string* output : {&options.reportPath, &options.screenshot}) {
+        if (output->empty()) continue;
+        const std::filesystem::path folder = std::filesystem::path(*output).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+            std::cerr << "holdline: the folder of " << *output << " does not exist\n";
             return 2;
         }
     }
@@ -144,7 +176,10 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         platform.PumpEvents();
         const long long frame = Time::frameCount() + 1;
-        script.Apply(frame, platform.pixelScale());
+        script.Apply(frame, platform.pixelScale(), [&platform](ScriptEvent::AppKind kind) {
+            platform.HandleEvent(ScriptedAppEvent(kind));
+        });
+        if (context.beforeFrame) context.beforeFrame();
         scene->Step(static_cast<float>(static_cast<double>(frameStart - previous) / frequency));
         if (frame == 1) ReturnFreedPages();
         previous = frameStart;
@@ -175,6 +210,7 @@ int RunApp(const AppOptions& options, const SceneBuilder& build) {
             status = 1;
         }
     }
+    Application::NotifyLifecycle(AppEvent::Quit);
     scene.reset();  // its audio sources stop their voices while the mixer still exists
     // Whatever the game stored in the settings store since its last flush is kept, as on a platform quit.
     if (!PlayerPrefs::Save()) status = 1;

@@ -11,6 +11,8 @@ class Scene;
 struct AppContext {
     AppOptions options;
     Report report;
+    // Called before every frame, after the input script: what feeds the input besides the script.
+    std::function<void()> beforeFrame;
 };
 
 using SceneBuilder = std::function<void(Scene&, AppContext&)>;

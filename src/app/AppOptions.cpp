@@ -36,7 +36,7 @@ bool ParseFloat(const std::string& s, float& out) {
 std::string AppUsage() {
     return "Usage: holdline [options]\n"
            "  --headless         run without a display or sound card (offscreen video, dummy audio)\n"
-           "  --frames N         quit after N frames\n"
+           "  --frames N         quit after N frames (1 ... 1000000000)\n"
            "  --fixed-dt S       every frame lasts S seconds of game time (0 < S <= 1; headless: 1/60)\n"
            "  --seed N           seed of the shared random generator (0 ... 2^64-1)\n"
            "  --data-dir DIR     folder for the settings and records (default: the per-user preference "
@@ -55,6 +55,8 @@ std::string AppUsage() {
            "  --now YYYY-MM-DDTHH:MM:SS  the local date and time the game starts at; the clock then\n"
            "                     advances with the frames (default: the system clock)\n"
            "  --demo             show the engine's demo scene instead of the game\n"
+           "  --autopilot        the game plays itself: steers along the line, continues, starts the next\n"
+           "                     run (the same --seed gives the same play)\n"
            "  --help             show this help\n";
 }
 
@@ -67,7 +69,7 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              long long n = 0;
              if (!ParseInt(v, 1, 1'000'000'000, n))
-                 return std::string("--frames needs a whole number of at least 1");
+                 return std::string("--frames needs a whole number from 1 to 1000000000");
              o.frames = static_cast<int>(n);
              return std::string();
          }},
@@ -167,6 +169,14 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
             inlineValue = true;
+        }
+        if (name == "--autopilot") {
+            if (inlineValue) {
+                r.error = name + " takes no value";
+                return r;
+            }
+            o.autopilot = true;
+            continue;
         }
         if (name == "--headless" || name == "--demo" || name == "--help" || name == "-h") {
             if (inlineValue) {

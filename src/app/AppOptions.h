@@ -28,7 +28,8 @@ struct AppOptions {
     std::string dialog;
     // --now: the local date and time the game starts at; none: the system clock.
     std::optional<DateTime> now;
-    bool demo = false;  // the engine's demo scene instead of the game
+    bool demo = false;       // the engine's demo scene instead of the game
+    bool autopilot = false;  // the game plays itself (Autopilot), seeded by --seed
     bool help = false;
 };
 

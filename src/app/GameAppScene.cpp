@@ -3,6 +3,7 @@
 #include <future>
 #include <memory>
 
+#include "app/AutopilotSetup.h"
 #include "app/CollectiblesReport.h"
 #include "app/DialogPreview.h"
 #include "app/GameScene.h"
@@ -12,6 +13,7 @@
 #include "app/UiReport.h"
 #include "core/Controller.h"
 #include "core/GameManager.h"
+#include "core/SavePoints.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -38,8 +40,10 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     library->decorateLine = [](GameObject& line) { line.AddComponent<ColorPerPixelDetection>(); };
     HazardSetup::Attach(*library);
     PlayerTemplate::Register(scene);
+    SavePoints::Install();
     InstallSocialServices(context.options);
     GameSceneObjects objects = GameScene::Build(scene, library, options);
+    if (context.options.autopilot) AutopilotSetup::Install(context, library);
     Controller* controller = objects.controller;
     CollectibleUIController* powerUps = objects.powerUps;
     context.report.AddProvider([controller, powerUps](Report& r) {

@@ -48,7 +48,7 @@ InputScript InputScript::Parse(std::string_view text, std::string* error) {
         }
         e.frame = frame;
         if (w.size() < 2) {
-            fail("expected down, move, up or key after the frame");
+            fail("expected down, move, up, key or app after the frame");
             break;
         }
         const std::string& verb = w[1];
@@ -77,8 +77,27 @@ InputScript InputScript::Parse(std::string_view text, std::string* error) {
                 fail("unknown key \"" + w[2] + "\" (back, space, return, a-z, 0-9)");
                 break;
             }
+        } else if (verb == "app") {
+            static const std::pair<const char*, ScriptEvent::AppKind> APP_EVENTS[] = {
+                {"focus-lost", ScriptEvent::AppKind::FocusLost},
+                {"minimised", ScriptEvent::AppKind::Minimised},
+                {"background", ScriptEvent::AppKind::Background},
+                {"terminate", ScriptEvent::AppKind::Terminate}};
+            e.kind = ScriptEvent::Kind::App;
+            bool known = false;
+            for (const auto& [name, kind] : APP_EVENTS)
+                if (w.size() == 3 && w[2] == name) {
+                    e.app = kind;
+                    known = true;
+                }
+            if (!known) {
+                fail(
+                    "expected \"app focus-lost\", \"app minimised\", \"app background\" or \"app "
+                    "terminate\"");
+                break;
+            }
         } else {
-            fail("unknown event \"" + verb + "\" (down, move, up, key)");
+            fail("unknown event \"" + verb + "\" (down, move, up, key, app)");
             break;
         }
         script.events_.push_back(e);
@@ -90,7 +109,16 @@ InputScript InputScript::Parse(std::string_view text, std::string* error) {
     return script;
 }
 
-void InputScript::Apply(long long frame, float windowToPixels) const {
+void InputScript::DeferFirstFramePointerEvents() {
+    for (ScriptEvent& e : events_)
+        if (e.frame == 1 && e.kind != ScriptEvent::Kind::Key && e.kind != ScriptEvent::Kind::App) e.frame = 2;
+    // Frame 1's events come first in the list, so a stable sort keeps them ahead of frame 2's own.
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+}
+
+void InputScript::Apply(long long frame, float windowToPixels,
+                        const std::function<void(ScriptEvent::AppKind)>& onApp) const {
     auto first = std::lower_bound(events_.begin(), events_.end(), frame,
                                   [](const ScriptEvent& e, long long f) { return e.frame < f; });
     for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
@@ -111,6 +139,9 @@ void InputScript::Apply(long long frame, float windowToPixels) const {
             case ScriptEvent::Kind::Key:
                 Input::KeyDown(it->key);
                 Input::KeyUp(it->key);
+                break;
+            case ScriptEvent::Kind::App:
+                if (onApp) onApp(it->app);
                 break;
         }
     }

@@ -12,6 +12,7 @@
 #include "core/Cache.h"
 #include "core/ChallengeGameManager.h"
 #include "core/IngameStats.h"
+#include "core/SavePoints.h"
 #include "core/SinglePlayerGameManager.h"
 #include "core/Tags.h"
 #include "daily/CharsConroller.h"
@@ -178,7 +179,8 @@ void Controller::PlayerCrashedInMovingTile() {
 
 void Controller::KillPlayer() {
     if (AudioController* audio = GetAudioController()) audio->PlayGameOver();
-    CurrencyController::cc().Save();
+    // The wallet of the run so far reaches the disk now, not only at a clean exit.
+    SavePoints::Flush("crash");
     currentState = UpdateState::PlayerIsDead;
     if (mustSaveDC) SaveDailyChallengeSoon();
 }

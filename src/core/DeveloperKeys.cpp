@@ -2,10 +2,13 @@
 // equivalent.
 #include "core/Controller.h"
 #include "core/GameManager.h"
+#include "core/SavePoints.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "progression/CurrencyController.h"
 #include "progression/TrackingEngine.h"
+#include "social/Leaderboard.h"
+#include "social/SocialGaming.h"
 #include "storage/GameStats.h"
 #include "track/TileGeneratorLevels.h"
 
@@ -17,8 +20,15 @@ void Controller::PollDeveloperKeys() {
         else
             InitFirstGame();
     }
-    if (Input::GetKeyDown(KeyCode::G)) CurrencyController::cc().CreditGems(DEV_GEMS);
-    if (Input::GetKeyDown(KeyCode::C)) CurrencyController::cc().CreditCoins(DEV_COINS);
+    // What the keys add is kept like any other credit, not lost when the program is killed.
+    if (Input::GetKeyDown(KeyCode::G)) {
+        CurrencyController::cc().CreditGems(DEV_GEMS);
+        SavePoints::Flush("developer key G");
+    }
+    if (Input::GetKeyDown(KeyCode::C)) {
+        CurrencyController::cc().CreditCoins(DEV_COINS);
+        SavePoints::Flush("developer key C");
+    }
     if (Input::GetKeyDown(KeyCode::L)) {
         GameStats& profile = GetGameStats();
         const int next =
@@ -30,4 +40,9 @@ void Controller::PollDeveloperKeys() {
         if (gm) gm->PlayAgain();
     }
     if (Input::GetKeyDown(KeyCode::T)) Debug::Log("tracking " + TrackingEngine::te().ToJson());
+    // The leaderboard screen, and the challenge dialog for the latest finished run (which the end-of-run
+    // dialog offers only after runs longer than 50 units, at most every 20 seconds).
+    if (Input::GetKeyDown(KeyCode::B)) Leaderboard::ShowLeaderboard();
+    if (Input::GetKeyDown(KeyCode::H) && SocialGaming::sg && SocialGaming::lastGame)
+        SocialGaming::sg->ChallengeFriendButton();
 }

@@ -42,6 +42,19 @@ std::string Application::systemLanguageCode() {
     return code;
 }
 
+int Application::AddLifecycleListener(std::function<void(AppEvent)> listener) {
+    const int id = s().nextListener++;
+    s().listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Application::RemoveLifecycleListener(int id) { s().listeners.erase(id); }
+
+void Application::NotifyLifecycle(AppEvent event) {
+    // A copy: a listener may remove itself.
+    const auto listeners = s().listeners;
+    for (const auto& [id, listener] : listeners) listener(event);
+}
 namespace {
 // Part of ResetGlobals.
 [[maybe_unused]] const bool resetWithGlobals = Globals::AtReset(&Application::Reset);

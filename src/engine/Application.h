@@ -1,6 +1,8 @@
 #pragma once
 // The running program as the game sees it: quitting, opening a web or store address, and the device's
 // preferred language. The backend provides the platform side; without one an address is only logged.
+#include <functional>
+#include <map>
 #include <string>
 
 class PlatformServices {
@@ -15,8 +17,22 @@ class PlatformServices {
     }
 };
 
+// Moments the platform may stop or kill the program soon after: the game keeps its progress at each.
+enum class AppEvent {
+    FocusLost,   // the window lost the focus or was minimised or hidden
+    Background,  // the app is going to the background
+    Terminate,   // the system is ending the app
+    Quit,        // the frame loop has ended normally; the program is about to exit
+};
+
 class Application {
   public:
+    // Called with every lifecycle event, in the order added; the id removes it again.
+    static int AddLifecycleListener(std::function<void(AppEvent)> listener);
+    static void RemoveLifecycleListener(int id);
+    // By the backend (which has released the pointer first), and by tests.
+    static void NotifyLifecycle(AppEvent event);
+
     // Asks the frame loop to end after the current frame.
     static void Quit() { s().quit = true; }
     static bool quitRequested() { return s().quit; }
@@ -43,6 +59,8 @@ class Application {
         std::string locale;
         std::string clipboard;
         PlatformServices* platform = nullptr;
+        std::map<int, std::function<void(AppEvent)>> listeners;
+        int nextListener = 1;
     };
     static State& s();
 };

@@ -56,10 +56,16 @@ std::optional<TexelCoord> PerPixelDetection::TexelUnder(Vector3 tpos, Vector3 ts
     // Strict on every side: the edge is outside, and a zero size leaves no inside at all.
     if (!x.Inside(ppos.x) || !y.Inside(ppos.y)) return std::nullopt;
     const float u = x.Fraction(ppos.x), v = y.Fraction(ppos.y);
+    // A fraction just below 1 times the size can round up to the size itself (at a tile seam, 1 in about
+    // 100,000 crossings): the index is held inside the texture, or the last row would read as transparent.
+    auto index = [](float at, int first, int count) {
+        return std::clamp(static_cast<int>(at), first, first + std::max(count, 1) - 1);
+    };
     if (mapping == TexelMapping::WholeTexture)
-        return TexelCoord{static_cast<int>(u * static_cast<float>(texture.width())),
-                          static_cast<int>(v * static_cast<float>(texture.height()))};
-    return TexelCoord{static_cast<int>(r.x + u * r.width), static_cast<int>(r.y + v * r.height)};
+        return TexelCoord{index(u * static_cast<float>(texture.width()), 0, texture.width()),
+                          index(v * static_cast<float>(texture.height()), 0, texture.height())};
+    return TexelCoord{index(r.x + u * r.width, static_cast<int>(r.x), static_cast<int>(r.width)),
+                      index(r.y + v * r.height, static_cast<int>(r.y), static_cast<int>(r.height))};
 }
 
 std::optional<TexelCoord> PerPixelDetection::TexelUnderRotated(Vector3 tpos, Quaternion invtrot,

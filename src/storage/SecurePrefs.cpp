@@ -60,4 +60,4 @@ std::string SecurePrefs::GenerateMD5(std::string_view text) {
     return hex;
 }
 
-void SecurePrefs::Save() { PlayerPrefs::Save(); }
+bool SecurePrefs::Save() { return PlayerPrefs::Save(); }

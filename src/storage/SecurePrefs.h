@@ -29,5 +29,6 @@ class SecurePrefs {
 
     static bool HasKey(std::string_view key);  // whether the hashed key exists
     static std::string GenerateMD5(std::string_view text);
-    static void Save();
+    // Flushes the settings store; false (logged) when that failed.
+    static bool Save();
 };

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "texts/Texts.h"
+#include "ui/ChallengeFirndsDialogController.h"
 #include "ui/ChallengeGameFailedDialogController.h"
 #include "ui/ChallengeWonDialogController.h"
 #include "ui/ContinueDialogController.h"
@@ -13,6 +14,7 @@
 #include "ui/HudBuilder.h"
 #include "ui/NewChallengeInfoDialogController.h"
 #include "ui/RunFinishedDialogController.h"
+#include "ui/SocialDialogs.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -57,7 +59,7 @@ UiSceneObjects UiScene::Build(Scene& scene) {
                                             &Texts::UpgradeInfoDialogTitle, &Texts::UpgradeInfoText);
     ui->reengagementBonusDialog =
         Plain(scene, c, "reengagementBonusDialog", &Texts::ReengagementTitle, &Texts::ReengagementMsg);
-    ui->challengeDialog = Plain(scene, c, "challengeDialog", &Texts::ChallengeFriendDialogTitle);
+    ui->challengeDialog = SocialDialogs::BuildChallengeDialog(scene, c);
     ui->goodGameChallengeDialog = Plain(scene, c, "goodGameChallengeDialog", &Texts::GreatRun);
     ui->challengeInfoDialog = Plain(scene, c, "challengeInfoDialog", &Texts::ChallengeInfoDialogTitle);
     ui->newChallengeInfoDialog = EndOfRunDialogs::BuildNewChallengeInfo(scene, c);
@@ -68,6 +70,7 @@ UiSceneObjects UiScene::Build(Scene& scene) {
     ui->challengeBeatenDialog = Plain(scene, c, "challengeBeatenDialog", &Texts::ChallengeAlreadyBeatenTitle,
                                       &Texts::ChallengeAlreadyBeatenDesc);
     ui->missionDialog = Plain(scene, c, "missionDialog", &Texts::Missions);
+    SocialDialogs::BuildLeaderboard(scene, c);
     uiObject->SetActive(true);
     out.ui = ui;
     return out;

@@ -142,6 +142,31 @@ TEST_F(PlayProgramTest, TheWalletAndTheLevelSurviveARestart) {
     EXPECT_EQ(fresh["level"].AsInt(), 6);
 }
 
+// The game takes presses from frame 2 on; a script's press in frame 1 is applied then instead of being lost.
+TEST_F(PlayProgramTest, APressInTheFirstFrameStartsTheRunToo) {
+    FindPlayer();
+    JsonValue report = Parse(Play("first-frame", 100, "1 down " + At(0) + "\n"));
+    EXPECT_GT(report["distance"].AsFloat().value_or(0), 1.0f);
+    EXPECT_EQ(report["player"]["isMoving"].AsBool(), true);
+}
+
+// A player who switches away while holding the character finds the run paused, not lost unseen.
+TEST_F(PlayProgramTest, LeavingTheWindowWhileHoldingPausesTheRun) {
+    FindPlayer();
+    for (const char* leave : {"focus-lost", "minimised", "background"}) {
+        SCOPED_TRACE(leave);
+        const std::string script =
+            std::to_string(PRESS_FRAME) + " down " + At(0) + "\n60 app " + leave + "\n";
+        JsonValue atLeave = Parse(Play(std::string(leave) + "-at", 60, script));
+        JsonValue later = Parse(Play(std::string(leave) + "-later", 240, script));
+        EXPECT_GT(atLeave["distance"].AsFloat().value_or(0), 0.5f) << "the run was moving";
+        EXPECT_EQ(later["state"].Text(), "GameIsRunning");
+        EXPECT_EQ(later["player"]["isMoving"].AsBool(), false);
+        EXPECT_NEAR(later["distance"].AsFloat().value_or(-1), atLeave["distance"].AsFloat().value_or(-2),
+                    0.05f);
+    }
+}
+
 TEST_F(PlayProgramTest, TheLanguageOptionChoosesTheTexts) {
     struct Case {
         const char* lang;

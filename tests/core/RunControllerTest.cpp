@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -6,6 +7,8 @@
 #include "collectibles/HasteCollectibleProgressController.h"
 #include "collectibles/SnailCollectibleProgressController.h"
 #include "core/RunFixture.h"
+#include "core/SavePoints.h"
+#include "engine/Application.h"
 #include "progression/Mission.h"
 #include "progression/MissionController.h"
 
@@ -82,6 +85,36 @@ TEST_F(RunControllerTest, TheCrashSavesTheWallet) {
     gc.PlayerOffLine();
     CurrencyController::ResetInstance();
     EXPECT_EQ(CurrencyController::cc().Gems(), CurrencyController::STARTING_GEMS + 7);
+}
+
+// What a killed program leaves on disk: the wallet of the last crash, focus loss, background or quit.
+TEST_F(RunControllerTest, TheCrashAndEveryLifecycleEventPutTheWalletOnDisk) {
+    auto onDisk = [this] {
+        // A second process would read the file; a copy opened here does the same.
+        const std::filesystem::path copy = fresh.folder / "copy";
+        std::filesystem::create_directories(copy);
+        std::filesystem::copy_file(fresh.folder / "settings.json", copy / "settings.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        PlayerPrefs::Open(copy);
+        CurrencyController::ResetInstance();
+        const int gems = CurrencyController::cc().Gems();
+        PlayerPrefs::Open(fresh.folder);
+        CurrencyController::ResetInstance();
+        return gems;
+    };
+    SavePoints::Install();
+    StartFirstRun();
+    CurrencyController::cc().CreditGems(7);
+    gc.PlayerOffLine();
+    EXPECT_EQ(onDisk(), CurrencyController::STARTING_GEMS + 7);
+    int expected = CurrencyController::cc().Gems();
+    for (AppEvent event : {AppEvent::FocusLost, AppEvent::Background, AppEvent::Terminate, AppEvent::Quit}) {
+        CurrencyController::cc().CreditGems(3);
+        expected += 3;
+        Application::NotifyLifecycle(event);
+        EXPECT_EQ(onDisk(), expected) << static_cast<int>(event);
+    }
+    SavePoints::Reset();
 }
 
 TEST_F(RunControllerTest, ContinuesCostOneTwoFourGemsAndOnlyTheFirstCanBeAVideo) {

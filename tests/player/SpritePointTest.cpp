@@ -2,6 +2,7 @@
 // atlas sprites, the strict edges, and the alpha thresholds of the verdicts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,34 @@ TEST(SpritePointTest, TexelUnderThePlayerForScaledAndMirroredSprites) {
         if (t) {
             EXPECT_EQ(*t, (TexelCoord{AtlasSprite::RX + c.texel->x, AtlasSprite::RY + c.texel->y})) << c.name;
         }
+    }
+}
+
+// Just below a mask's upper edge (a tile seam) the fraction across can be the largest float below 1, whose
+// product with the height rounds to the height itself: one row past the texture, read as transparent.
+TEST(SpritePointTest, PointsJustInsideTheUpperEdgeReadTheLastRow) {
+    for (Mapping mapping : {Mapping::WholeTexture, Mapping::SpriteRect}) {
+        auto texture = std::make_shared<Texture>(180, 375, "mask");  // a 10-unit tile at 37.5 texels per unit
+        Sprite sprite;
+        sprite.texture = texture;
+        sprite.rect = {0, 0, 180, 375};
+        sprite.pixelsPerUnit = 37.5f;
+        int inside = 0;
+        // Lower edges of tiles near the screen, where the upper edge is a small number with fine steps.
+        for (float base : {-9.99f, -7.31f, -5.3f, -2.08f, 0.37f, 2.9f}) {
+            const Vector3 at{0, base, 0};
+            float y = base + 10.0f;
+            for (int step = 0; step < 600; ++step) {
+                y = std::nextafter(y, -100.0f);
+                auto t =
+                    PerPixelDetection::TexelUnder(at, {1, 1, 1}, {2.4f, y}, sprite, *texture, {}, mapping);
+                if (!t) continue;
+                ++inside;
+                ASSERT_LT(t->y, 375) << "lower edge " << base << ", y " << y;
+                ASSERT_GE(t->y, 0);
+            }
+        }
+        EXPECT_GT(inside, 3000);
     }
 }
 

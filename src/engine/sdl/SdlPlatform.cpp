@@ -165,6 +165,16 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                LoseTheUser(AppEvent::FocusLost);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            LoseTheUser(AppEvent::Background);
+            break;
+        case SDL_APP_TERMINATING:
+            LoseTheUser(AppEvent::Terminate);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -227,6 +237,13 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlPlatform::LoseTheUser(AppEvent event) {
+    // Nobody can be holding the pointer in a window they no longer see: it lifts, as a finger would.
+    if (Input::GetMouseButton(0)) Input::PointerUp();
+    fingerDown_ = false;
+    Application::NotifyLifecycle(event);
 }
 
 void SdlPlatform::Render(const DrawList& list) {

@@ -70,6 +70,8 @@ class SdlPlatform : public PlatformServices, public TextInputService {
 
   private:
     void UpdateScreenSize();
+    // Focus lost, background, terminate: releases the pointer, then tells the game.
+    void LoseTheUser(AppEvent event);
     Vector2 WindowPointToScreen(float x, float y) const;
 
     SdlConfig config_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/AudioDevice.h"
@@ -181,6 +182,48 @@ TEST_F(SdlPlatformTest, MouseTouchAndKeysDriveTheEngineInput) {
     quit.type = SDL_QUIT;
     platform.HandleEvent(quit);
     EXPECT_TRUE(Application::quitRequested());
+}
+
+// Whatever takes the player away lifts a held finger and tells the game, which saves at once.
+TEST_F(SdlPlatformTest, LosingThePlayerReleasesThePointerAndTellsTheGame) {
+    Start();
+    std::vector<AppEvent> told;
+    Application::AddLifecycleListener([&](AppEvent e) { told.push_back(e); });
+    struct Case {
+        Uint32 type;
+        Uint8 window;
+        AppEvent event;
+    };
+    for (const Case& c : {Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, AppEvent::FocusLost},
+                          Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, AppEvent::FocusLost},
+                          Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, AppEvent::FocusLost},
+                          Case{SDL_APP_WILLENTERBACKGROUND, 0, AppEvent::Background},
+                          Case{SDL_APP_DIDENTERBACKGROUND, 0, AppEvent::Background},
+                          Case{SDL_APP_TERMINATING, 0, AppEvent::Terminate}}) {
+        SCOPED_TRACE(c.type);
+        told.clear();
+        Input::EndFrame();
+        SDL_Event down{};
+        down.type = SDL_FINGERDOWN;
+        down.tfinger.fingerId = 3;
+        down.tfinger.x = 0.5f;
+        down.tfinger.y = 0.5f;
+        platform.HandleEvent(down);
+        ASSERT_TRUE(Input::GetMouseButton(0));
+        SDL_Event leave{};
+        leave.type = c.type;
+        leave.window.event = c.window;
+        platform.HandleEvent(leave);
+        EXPECT_FALSE(Input::GetMouseButton(0));
+        EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "the game sees a lifted finger";
+        EXPECT_EQ(told, std::vector<AppEvent>{c.event});
+    }
+    SDL_Event gained{};
+    gained.type = SDL_WINDOWEVENT;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    told.clear();
+    platform.HandleEvent(gained);
+    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(SdlPlatformTest, TypingGoesToTheFieldAndNotToTheDevelopmentKeys) {
