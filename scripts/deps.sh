@@ -20,3 +20,14 @@ holdline_install_missing() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Only for scripts/fuzz.sh: clang with its libFuzzer and sanitizer runtimes (the normal build and the corpus
+# replay of ./test need neither).
+HOLDLINE_FUZZ_PACKAGES=(clang libclang-rt-dev)
+
+holdline_install_fuzz_tools() {
+  local build_packages=("${HOLDLINE_PACKAGES[@]}")
+  HOLDLINE_PACKAGES=("${HOLDLINE_FUZZ_PACKAGES[@]}")
+  holdline_install_missing
+  HOLDLINE_PACKAGES=("${build_packages[@]}")
+}

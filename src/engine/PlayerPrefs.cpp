@@ -136,6 +136,29 @@ void SalvageLines(const std::string& text, PlayerPrefs::LoadReport& report) {
     }
 }
 
+// Reads a store's text into memory; false when it is damaged (report.problem says why, and it holds every
+// entry that still reads).
+bool ReadText(const std::string& text, PlayerPrefs::LoadReport& report) {
+    JsonParseResult parsed = Json::Parse(text);
+    const JsonValue& list = parsed.value["entries"];
+    if (parsed.ok && list.IsArray()) {
+        for (const JsonValue& item : list.Items()) {
+            if (ReadEntry(item, Prefs().entries))
+                ++report.recovered;
+            else
+                ++report.dropped;
+        }
+        if (report.dropped == 0) return true;
+        report.problem = std::to_string(report.dropped) + " unreadable entries";
+    } else {
+        report.problem = parsed.ok ? std::string("no entries") : parsed.error;
+        Prefs().entries.clear();
+        report.recovered = report.dropped = 0;
+        SalvageLines(text, report);
+    }
+    return false;
+}
+
 void Load(const fs::path& path) {
     PlayerPrefs::LoadReport& report = Prefs().load;
     Files::ReadFailure failure = Files::ReadFailure::None;
@@ -145,23 +168,7 @@ void Load(const fs::path& path) {
         return;
     }
     if (text) {
-        JsonParseResult parsed = Json::Parse(*text);
-        const JsonValue& list = parsed.value["entries"];
-        if (parsed.ok && list.IsArray()) {
-            for (const JsonValue& item : list.Items()) {
-                if (ReadEntry(item, Prefs().entries))
-                    ++report.recovered;
-                else
-                    ++report.dropped;
-            }
-            if (report.dropped == 0) return;
-            report.problem = std::to_string(report.dropped) + " unreadable entries";
-        } else {
-            report.problem = parsed.ok ? std::string("no entries") : parsed.error;
-            Prefs().entries.clear();
-            report.recovered = report.dropped = 0;
-            SalvageLines(*text, report);
-        }
+        if (ReadText(*text, report)) return;
     } else {
         report.problem = failure == Files::ReadFailure::TooLarge
                              ? "larger than " + std::to_string(PlayerPrefs::MAX_FILE_BYTES) + " bytes"
@@ -198,6 +205,11 @@ void PlayerPrefs::Open(const fs::path& folder) {
     Reset();
     Prefs().folder = folder;
     Load(FilePath());
+}
+
+void PlayerPrefs::OpenText(std::string_view text) {
+    Reset();
+    Prefs().load.damaged = !ReadText(std::string(text), Prefs().load);
 }
 
 const PlayerPrefs::LoadReport& PlayerPrefs::LastLoad() { return Prefs().load; }

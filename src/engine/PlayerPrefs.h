@@ -29,6 +29,9 @@ class PlayerPrefs {
     // save moves it aside (Files::KeepDamagedAside).
     static void Open(const std::filesystem::path& folder);
     static const LoadReport& LastLoad();
+    // Forgets what is in memory and reads the entries of a store's text as Open reads its file, with no
+    // folder (Save writes nothing). The same reader as Open's, callable on any text.
+    static void OpenText(std::string_view text);
     // Writes every entry to the file atomically; false (logged) when that fails, and when a damaged file
     // could not be moved aside: it is then left as it is.
     static bool Save();

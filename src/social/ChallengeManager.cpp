@@ -17,15 +17,28 @@ void ChallengeManager::LoadMasteredChallenges() {
         Debug::LogError("The beaten challenges (file1) do not read; the list starts empty");
         return;
     }
-    const JsonParseResult parsed = Json::Parse(*text);
-    if (!parsed || !parsed.value.IsArray()) {
-        Debug::LogError("The beaten challenges (file1) are not a list (" +
-                        (parsed ? std::string("another value") : parsed.error) + "); the list starts empty");
+    std::string error;
+    std::optional<std::vector<std::string>> ids = ReadText(*text, &error);
+    if (!ids) {
+        Debug::LogError("The beaten challenges (file1) are not a list (" + error +
+                        "); the list starts empty");
         IOUtils::KeepDamagedAside(IOUtils::COMPLETED_CH);
         return;
     }
+    mastered = std::move(*ids);
+}
+
+std::optional<std::vector<std::string>> ChallengeManager::ReadText(std::string_view text,
+                                                                   std::string* error) {
+    const JsonParseResult parsed = Json::Parse(text);
+    if (!parsed || !parsed.value.IsArray()) {
+        if (error) *error = parsed ? std::string("another value") : parsed.error;
+        return std::nullopt;
+    }
+    std::vector<std::string> ids;
     for (const JsonValue& item : parsed.value.Items())
-        if (item.IsScalar()) mastered.push_back(item.Text());
+        if (item.IsScalar()) ids.push_back(item.Text());
+    return ids;
 }
 
 std::string ChallengeManager::ToText() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The ids of the friend challenges this player has beaten, in the order they were beaten, kept encrypted
 // in the record file "file1" as "[id,id,...]", so that a link already beaten is not replayed again.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ChallengeManager {
@@ -23,6 +25,8 @@ class ChallengeManager {
     const std::vector<std::string>& masteredChallenges() const { return mastered; }
     // The stored form of the list.
     std::string ToText() const;
+    // The ids of a stored list's decrypted text; none (with why in *error) when it is not a list.
+    static std::optional<std::vector<std::string>> ReadText(std::string_view text, std::string* error);
 
   private:
     std::vector<std::string> mastered;
