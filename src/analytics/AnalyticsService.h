@@ -15,6 +15,8 @@ class AnalyticsService {
     virtual void LogEvent(std::string_view name, std::string_view parameterName, std::int64_t value) = 0;
     virtual void LogEvent(std::string_view name, std::string_view parameterName, int value) = 0;
     virtual void LogEvent(std::string_view name) = 0;
+    // Puts any events the service still holds where they are kept (a file, the network).
+    virtual void Flush() {}
 };
 
 // One event as a service received it; value is monostate for a name-only event.

@@ -15,6 +15,8 @@ class TalvikAnalytics {
     static void LogEvent(std::string_view name, std::string_view parameterName, std::int64_t value);
     static void LogEvent(std::string_view name, std::string_view parameterName, int value);
     static void LogEvent(std::string_view name);
+    // Writes out the events the service holds; called at every save point and at quit.
+    static void Flush();
 
     static void SetService(std::unique_ptr<AnalyticsService> service);
     static AnalyticsService& Service();

@@ -64,7 +64,9 @@ void CollectibleController::ClearCollectable() {
 void CollectibleController::ItemCollected() {
     if (!collectable) return;
     const std::string tag = collectable->tag;
-    TalvikAnalytics::LogEvent("Collectible", "collected_" + tag, tag);
+    thread_local std::string parameter;  // kept: a pickup's event builds no new string
+    parameter.assign("collected_").append(tag);
+    TalvikAnalytics::LogEvent("Collectible", parameter, tag);
     if (Controller* controller = RunController()) {
         if (tag == Tags::CHAR) {
             controller->DCCharCollected(ccc ? ccc->GetChar() : '\0');

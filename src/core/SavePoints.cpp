@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/TalvikAnalytics.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/SingleInstance.h"
@@ -35,6 +36,7 @@ const char* NameOf(AppEvent event) {
 }  // namespace
 
 bool SavePoints::Flush(std::string_view why) {
+    TalvikAnalytics::Flush();
     CurrencyController& wallet = CurrencyController::cc();
     wallet.Save();
     const bool saved = SecurePrefs::Save();

@@ -8,6 +8,7 @@
 #include "analytics/LocalAnalyticsService.h"
 #include "analytics/RecordingAnalyticsService.h"
 #include "analytics/TalvikAnalytics.h"
+#include "core/SavePoints.h"
 #include "engine/DateTime.h"
 #include "engine/Debug.h"
 #include "engine/Files.h"
@@ -100,6 +101,7 @@ TEST_F(LocalAnalyticsTest, EachEventIsOneJsonLine) {
     service.LogEvent("Big", "Count", std::int64_t{-5'000'000'000});
     service.LogEvent("Ratio", "Share", 0.5);
     service.LogEvent("Exit");
+    service.Flush();
 
     std::vector<std::string> lines = Lines(LocalAnalyticsService::FILE_NAME);
     ASSERT_EQ(lines.size(), 5u);
@@ -127,14 +129,31 @@ TEST_F(LocalAnalyticsTest, TheFileMovesAsideBeforeItWouldPassOneMebibyte) {
         full << std::string(LocalAnalyticsService::MAX_FILE_BYTES - line.size() - 1, 'x') << "\n";
     }
     service.LogEvent("Exit");  // exactly fills the file: no rotation yet
+    service.Flush();
     EXPECT_EQ(std::filesystem::file_size(folder / LocalAnalyticsService::FILE_NAME),
               LocalAnalyticsService::MAX_FILE_BYTES);
 
     service.LogEvent("Exit");
+    service.Flush();
     EXPECT_EQ(Lines(LocalAnalyticsService::FILE_NAME),
               std::vector<std::string>{line.substr(0, line.size() - 1)});
     EXPECT_EQ(std::filesystem::file_size(folder / LocalAnalyticsService::PREVIOUS_FILE_NAME),
               LocalAnalyticsService::MAX_FILE_BYTES);
+}
+
+// Lines wait in memory; a save point (which every lifecycle event and quit reach) and the end of the service
+// put them on disk.
+TEST_F(LocalAnalyticsTest, HeldLinesReachTheFileAtASavePointAndAtTheEnd) {
+    TalvikAnalytics::LogEvent("Coin", "Collected", 1);
+    EXPECT_TRUE(Lines(LocalAnalyticsService::FILE_NAME).empty());
+    ASSERT_TRUE(SavePoints::Flush("quit"));
+    EXPECT_EQ(Lines(LocalAnalyticsService::FILE_NAME).size(), 1u);
+
+    {
+        LocalAnalyticsService service;
+        service.LogEvent("Exit");
+    }
+    EXPECT_EQ(Lines(LocalAnalyticsService::FILE_NAME).size(), 2u);
 }
 
 TEST_F(LocalAnalyticsTest, NoDataFolderWritesNothing) {
