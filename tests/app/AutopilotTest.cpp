@@ -52,7 +52,11 @@ struct FreshGame {
 
 class AutopilotSceneTest : public ::testing::Test {
   protected:
-    AutopilotSceneTest() { BuildGameAppScene(scene, context); }
+    AutopilotSceneTest() {
+        context.options.noAds =
+            true;  // the pilot pays continues with gems; a video on offer changes the dialog
+        BuildGameAppScene(scene, context);
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             pilot.Feed();
