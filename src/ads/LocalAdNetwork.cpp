@@ -16,6 +16,7 @@
 #include "engine/UiElement.h"
 #include "ui/DialogController.h"
 #include "ui/DialogLook.h"
+#include "ui/LoadingDialogController.h"
 #include "ui/RoundedPanel.h"
 #include "ui/UIController.h"
 #include "ui/UiIcons.h"
@@ -294,7 +295,8 @@ void LocalAdNetwork::Update() {
         }
     }
     if (banner) {
-        const bool show = bannerWanted_ && banner_.state == State::LOADED;
+        // Never over the loading screen: it covers the whole game until the first run is set up.
+        const bool show = bannerWanted_ && banner_.state == State::LOADED && !LoadingDialogController::ldc;
         if (show && !banner->activeSelf()) ShowAdIn(bannerAd_, bannerText, bannerIcon);
         banner->SetActive(show);
         if (bannerElement) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "LoadingFrames.h"
 #include "analytics/RecordingAnalyticsService.h"
 #include "analytics/TalvikAnalytics.h"
 #include "app/AppContext.h"
@@ -104,8 +105,8 @@ TEST_P(AutopilotProgramTest, PlaysPastDistanceThreeHundredInOneRun) {
         std::filesystem::temp_directory_path() / ("holdline-autopilot-seed-" + std::to_string(GetParam()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const std::string command = std::string(HOLDLINE_BINARY) +
-                                " --headless --autopilot --frames 5400 --seed " + std::to_string(GetParam()) +
+    const std::string command = std::string(HOLDLINE_BINARY) + " --headless --autopilot --frames " +
+                                std::to_string(AfterLoading(5400)) + " --seed " + std::to_string(GetParam()) +
                                 " --data-dir " + (dir / "data").string() + " --report " +
                                 (dir / "report.json").string() + " > /dev/null 2>&1";
     const int raw = std::system(command.c_str());

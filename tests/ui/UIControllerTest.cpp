@@ -141,7 +141,7 @@ TEST_F(UiTest, ADialogThatFadesOutIgnoresItsButtons) {
 
 TEST_F(UiTest, ATitleWrittenLaterStillFitsAndPushesTheContentDown) {
     StartFirstRun();
-    DialogController* d = ui.exitDialog;
+    DialogController* d = ui.ownChallengeDialog;
     Transform* window = d->window;
     TextLabel* title = window->gameObject()->children().front()->GetComponent<TextLabel>();
     GameObject* body = nullptr;
@@ -150,7 +150,7 @@ TEST_F(UiTest, ATitleWrittenLaterStillFitsAndPushesTheContentDown) {
     ASSERT_NE(body, nullptr);
     ASSERT_NE(title, nullptr);
     title->text = "Eine ziemlich lange Überschrift, die zweimal umbricht";
-    ui.ShowExitDialog();
+    ui.ShowOwnChallengeDialog();
     Frames(2);
     EXPECT_LT(title->fontSize, DialogLook::TITLE_SIZE);
     EXPECT_GT(title->size.y, 120.0f);
