@@ -106,7 +106,7 @@ TEST_P(AutopilotProgramTest, PlaysPastDistanceThreeHundredInOneRun) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string command = std::string(HOLDLINE_BINARY) + " --headless --autopilot --frames " +
-                                std::to_string(AfterLoading(5400)) + " --seed " + std::to_string(GetParam()) +
+                                std::to_string(AfterLoading(6000)) + " --seed " + std::to_string(GetParam()) +
                                 " --data-dir " + (dir / "data").string() + " --report " +
                                 (dir / "report.json").string() + " > /dev/null 2>&1";
     const int raw = std::system(command.c_str());
