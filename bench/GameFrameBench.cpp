@@ -5,6 +5,7 @@
 // steady play, and, for the drawing, the time of one software-rendered frame of that scene at 540 x 960.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -156,22 +157,40 @@ void BM_GameFrame(benchmark::State& state) {
         run.Finger();
         run.scene().Step(0);
     }
+    // Steady play: frames in which the run moves under the held finger (not the crash, the end-of-run
+    // dialogs or the start of the next run).
     std::int64_t allocations = 0, framesAllocating = 0, frames = 0;
+    std::int64_t movingAllocations = 0, movingFramesAllocating = 0, movingFrames = 0;
+    double movingSeconds = 0;
     const int deathsBefore = run.deaths();
     for (auto _ : state) {
         run.Finger();
+        const bool moving = Controller::c && Controller::c->IsMoving &&
+                            Controller::c->currentState == UpdateState::GameIsRunning;
         const std::int64_t before = HeapAllocations();
         const auto start = Clock::now();
         run.scene().Step(0);
         const auto end = Clock::now();
         const std::int64_t made = HeapAllocations() - before;
+        const double seconds = std::chrono::duration<double>(end - start).count();
         allocations += made;
         framesAllocating += made > 0;
         ++frames;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (moving) {
+            movingAllocations += made;
+            movingFramesAllocating += made > 0;
+            ++movingFrames;
+            movingSeconds += seconds;
+        }
+        state.SetIterationTime(seconds);
     }
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+    const double moved = static_cast<double>(std::max<std::int64_t>(movingFrames, 1));
+    state.counters["moving_frames"] = static_cast<double>(movingFrames);
+    state.counters["moving_us"] = movingSeconds * 1e6 / moved;
+    state.counters["moving_allocs/frame"] = static_cast<double>(movingAllocations) / moved;
+    state.counters["moving_frames_allocating"] = static_cast<double>(movingFramesAllocating);
     state.counters["deaths"] = run.deaths() - deathsBefore;
     state.counters["distance"] = Controller::c ? Controller::c->GetDistance() : 0;
 }

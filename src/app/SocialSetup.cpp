@@ -13,6 +13,8 @@
 #include "social/Nickname.h"
 #include "social/SocialGaming.h"
 #include "social/SocialServices.h"
+#include "ui/LeaderboardDialogController.h"
+#include "ui/SocialDialogs.h"
 
 void InstallSocialServices(const AppOptions& options) {
     SocialServices::SetInvites(std::make_unique<LocalInviteLinkService>(Files::DataPath(), options.link));
@@ -48,6 +50,17 @@ std::string ChallengeJson() {
     return out + "}";
 }
 
+// The leaderboard screen: whether it is open and the rows it shows ("rank name score", " (you)" on the
+// player's own).
+std::string LeaderboardJson() {
+    const LeaderboardDialogController* screen = SocialDialogs::Screen();
+    std::string rows = "[";
+    if (screen)
+        for (const std::string& row : screen->shownRows)
+            rows += (rows.size() > 1 ? "," : "") + JsonQuoted(row);
+    return std::string("{\"open\":") + Bool(screen && screen->IsVisible()) + ",\"rows\":" + rows + "]}";
+}
+
 }  // namespace
 
 void AddSocialReport(Report& report) {
@@ -56,5 +69,6 @@ void AddSocialReport(Report& report) {
         r.Set("userId", SocialServices::invites().CurrentUserId());
         r.Set("nickname", Controller::c && Controller::c->nickname ? Controller::c->nickname->name() : "");
         r.Set("lastLink", SocialGaming::sg ? SocialGaming::sg->LastLink() : "");
+        r.SetJson("leaderboard", LeaderboardJson());
     });
 }

@@ -140,7 +140,8 @@ class Controller : public Component, public PlayerMotion {
     void UpdateSpeedFactor();
     void Recenter(float offset);
     // R restarts the run, G credits 15 gems, C 100 coins, L moves to the next level (after 25 back to 6)
-    // and starts a run there, T prints the tracking counters. Keys only: there is no touch equivalent.
+    // and starts a run there, T prints the tracking counters, B opens the leaderboard, H the challenge
+    // dialog once a run has finished. Keys only: the screens they open have their own buttons.
     void PollDeveloperKeys();
 
   protected:

@@ -7,6 +7,8 @@
 #include "engine/Input.h"
 #include "progression/CurrencyController.h"
 #include "progression/TrackingEngine.h"
+#include "social/Leaderboard.h"
+#include "social/SocialGaming.h"
 #include "storage/GameStats.h"
 #include "track/TileGeneratorLevels.h"
 
@@ -38,4 +40,9 @@ void Controller::PollDeveloperKeys() {
         if (gm) gm->PlayAgain();
     }
     if (Input::GetKeyDown(KeyCode::T)) Debug::Log("tracking " + TrackingEngine::te().ToJson());
+    // The leaderboard screen, and the challenge dialog for the latest finished run (which the end-of-run
+    // dialog offers only after runs longer than 50 units, at most every 20 seconds).
+    if (Input::GetKeyDown(KeyCode::B)) Leaderboard::ShowLeaderboard();
+    if (Input::GetKeyDown(KeyCode::H) && SocialGaming::sg && SocialGaming::lastGame)
+        SocialGaming::sg->ChallengeFriendButton();
 }

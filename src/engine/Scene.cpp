@@ -112,10 +112,13 @@ void Scene::CompactActive() {
 template <class F>
 void Scene::WalkActive(std::uint64_t limit, F&& f) {
     walking_ = true;
-    for (walkAt_ = 0; walkAt_ < walked_.size(); ++walkAt_) {
-        Component* c = walked_[walkAt_];
+    for (size_t i = 0; i < walked_.size(); ++i) {
+        Component* c = walked_[i];
         if (c->order_ >= limit) break;  // created during this frame, as is every later entry
-        if (c->counted_) f(c);
+        if (!c->counted_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
+        walkAt_ = i;  // where an insertion during the call lands relative to this one
+        f(c);
+        i = walkAt_;
     }
     walking_ = false;
 }
@@ -217,18 +220,18 @@ void Scene::Step(float measuredSeconds) {
     // components are walked; one switched off or on meanwhile is skipped or met as its turn comes.
     const std::uint64_t limit = nextOrder_;
     WalkActive(limit, [](Component* c) {
-        if (!c->started_ && c->isActiveAndEnabled()) {
+        if (!c->started_) {
             c->started_ = true;
             c->Start();
         }
     });
     WalkActive(limit, [](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c->started_) c->Update();
     });
     routines_.StepAll(Time::deltaTime());
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(Time::deltaTime());
     WalkActive(limit, [](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c->started_) c->LateUpdate();
     });
     FlushDestroyed();
     stepping_ = false;

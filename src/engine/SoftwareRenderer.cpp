@@ -50,6 +50,24 @@ struct Span {
     }
 };
 
+// One texel of a flat-coloured triangle drawn over a pixel: plain (white) or tinted.
+template <bool White>
+inline void PutTexel(Color32& out, Color32 t, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb,
+                     std::uint32_t ca) {
+    if (White) {
+        if (t.a == 0) return;
+        if (t.a == 255) {
+            out = t;
+            return;
+        }
+        Blend(out, t.r, t.g, t.b, t.a);
+    } else {
+        const std::uint32_t a = Div255(t.a * ca);
+        if (a == 0) return;
+        Blend(out, Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), a);
+    }
+}
+
 // The common case: one colour for the whole triangle (white for a plain sprite). Coordinates step in
 // 16.16 fixed point; when both ends of the row lie inside the texture no texel needs clamping.
 template <bool White>
@@ -82,21 +100,8 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
                 out[i] = row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)];
             return;
         }
-        for (int i = 0; i < count; ++i, fu += dfu) {
-            const Color32 t = row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)];
-            if (White) {
-                if (t.a == 0) continue;
-                if (t.a == 255) {
-                    out[i] = t;
-                    continue;
-                }
-                Blend(out[i], t.r, t.g, t.b, t.a);
-            } else {
-                const std::uint32_t a = Div255(t.a * ca);
-                if (a == 0) continue;
-                Blend(out[i], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), a);
-            }
-        }
+        for (int i = 0; i < count; ++i, fu += dfu)
+            PutTexel<White>(out[i], row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)], cr, cg, cb, ca);
         return;
     }
     for (int i = 0; i < count; ++i, fu += dfu, fv += dfv) {
@@ -104,18 +109,7 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
         const int tx = std::clamp(static_cast<int>(fu >> 16), 0, w - 1);
         const Color32 t =
             texels[static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w + tx];
-        if (White) {
-            if (t.a == 0) continue;
-            if (t.a == 255) {
-                out[i] = t;
-                continue;
-            }
-            Blend(out[i], t.r, t.g, t.b, t.a);
-        } else {
-            const std::uint32_t a = Div255(t.a * ca);
-            if (a == 0) continue;
-            Blend(out[i], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), a);
-        }
+        PutTexel<White>(out[i], t, cr, cg, cb, ca);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "social/LocalGamesService.h"
 
 #include "engine/Debug.h"
+#include "engine/Files.h"
 #include "social/LeaderboardTable.h"
 
 LocalGamesService::LocalGamesService(std::filesystem::path folder_, std::function<std::string()> playerName_,
@@ -19,7 +20,14 @@ void LocalGamesService::ReportScore(std::int64_t score, const std::string& leade
         if (callback) callback(false);
         return;
     }
-    LeaderboardTable table = LeaderboardTable::Load(folder);
+    // Without a folder of its own the service keeps its file in the game's data folder.
+    const std::filesystem::path where = folder.empty() ? Files::DataPath() : folder;
+    if (where.empty()) {
+        Debug::LogError("No data folder for the leaderboard; the score is not kept");
+        if (callback) callback(false);
+        return;
+    }
+    LeaderboardTable table = LeaderboardTable::Load(where);
     table.AddOwnScore(score, playerName ? playerName() : "", playerId ? playerId() : "");
     const bool saved = table.Save();
     if (debugLogging) Debug::Log("Leaderboard " + leaderboardId + ": " + std::to_string(score));

@@ -9,8 +9,8 @@
 
 class LocalGamesService : public GamesService {
   public:
-    // folder: where the leaderboard file lives. playerName / playerId: asked at each report, so the row
-    // carries the name the player has then.
+    // folder: where the leaderboard file lives (empty: the game's data folder, Files::DataPath).
+    // playerName / playerId: asked at each report, so the row carries the name the player has then.
     LocalGamesService(std::filesystem::path folder, std::function<std::string()> playerName,
                       std::function<std::string()> playerId);
 

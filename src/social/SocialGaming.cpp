@@ -87,13 +87,18 @@ void SocialGaming::ChallengeFriendButton() {
     if (UIController::uic) UIController::uic->ShowChallengeDialog();
 }
 
-void SocialGaming::StartChallengeFriends(const std::string& channelId) { Send(false, channelId); }
+void SocialGaming::StartChallengeFriends(const std::string& channelId, SendDone done) {
+    Send(false, channelId, std::move(done));
+}
 
-void SocialGaming::StartChallengeFriendsAfterGoodGame(const std::string& channelId) { Send(true, channelId); }
+void SocialGaming::StartChallengeFriendsAfterGoodGame(const std::string& channelId, SendDone done) {
+    Send(true, channelId, std::move(done));
+}
 
-void SocialGaming::Send(bool goodGame, const std::string& channelId) {
+void SocialGaming::Send(bool goodGame, const std::string& channelId, SendDone done) {
     if (!lastGame) {
         Debug::LogError("No finished run to send as a challenge yet");
+        if (done) done(false);
         return;
     }
     Invite invite;
@@ -102,14 +107,19 @@ void SocialGaming::Send(bool goodGame, const std::string& channelId) {
     invite.link = ChallengeLink::Compose(*lastGame);
     SocialServices::invites().SendInvite(
         invite, channelId,
-        [goodGame](const std::string& channel) {
-            if (!sg) return;
-            if (goodGame)
-                sg->GGChallengeSent(channel);
-            else
-                sg->ChallengeSent(channel);
+        [goodGame, done](const std::string& channel) {
+            if (sg) {
+                if (goodGame)
+                    sg->GGChallengeSent(channel);
+                else
+                    sg->ChallengeSent(channel);
+            }
+            if (done) done(true);
         },
-        [](const std::string& error) { Debug::LogError("The challenge was not sent: " + error); });
+        [done](const std::string& error) {
+            Debug::LogError("The challenge was not sent: " + error);
+            if (done) done(false);
+        });
 }
 
 void SocialGaming::PayForSentChallenge(const char* firstEvent, const char* firstParameter,

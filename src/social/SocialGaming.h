@@ -2,6 +2,7 @@
 // Ties runs to friend challenges: keeps the challenge record of the run in progress, closes it at the end of
 // a run (the text is then ready to send), offers the challenge button, sends invites and pays for the first
 // one, and reads the launch's challenge link, whose record starts a replay. Owns the beaten-challenge list.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,9 +50,11 @@ class SocialGaming : public Component {
     bool ShouldShowChallengeButton();
     bool ShouldShowGreatGameChallengeDialog() const;
     void ChallengeFriendButton();
-    // Send lastGame as a normal or a great-game challenge through a channel of the invite-link service.
-    void StartChallengeFriends(const std::string& channelId);
-    void StartChallengeFriendsAfterGoodGame(const std::string& channelId);
+    // Send lastGame as a normal or a great-game challenge through a channel of the invite-link service;
+    // `done` (optional) learns whether it went.
+    using SendDone = std::function<void(bool sent)>;
+    void StartChallengeFriends(const std::string& channelId, SendDone done = {});
+    void StartChallengeFriendsAfterGoodGame(const std::string& channelId, SendDone done = {});
     void ChallengeSent(const std::string& channelId);
     void GGChallengeSent(const std::string& channelId);
 
@@ -69,7 +72,7 @@ class SocialGaming : public Component {
   private:
     // Empties sg and cm when they are this component and its list.
     void Forget();
-    void Send(bool goodGame, const std::string& channelId);
+    void Send(bool goodGame, const std::string& channelId, SendDone done);
     void ReceiveChallenge(const std::string& text);
     void PayForSentChallenge(const char* firstEvent, const char* firstParameter, const char* againEvent,
                              const char* againParameter, const std::string& channelId, bool gems);

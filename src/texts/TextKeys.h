@@ -6,7 +6,7 @@
 
 // "store" appears twice: the table is read in this order and the second read changes nothing.
 // clang-format off
-inline constexpr std::array<std::string_view, 259> TEXT_KEYS = {
+inline constexpr std::array<std::string_view, 261> TEXT_KEYS = {
     "play_with_friends", "play_with_friends_desc", "random_multiplayer", "random_multiplayer_desc",
     "training_singleplayer", "training_singleplayer_desc", "invite_fb_friends", "invite_fb_friends_desc",
     "login_to_fb", "login_to_fb_desc", "privacy_policy", "settings", "music", "sound", "cookie_consent_title",
@@ -59,9 +59,9 @@ inline constexpr std::array<std::string_view, 259> TEXT_KEYS = {
     "challenge_invite_good_body", "challenge_self_info_title", "challenge_self_info_desc",
     "challenge_already_beaten_title", "challenge_already_beaten_desc", "ads_privacy_settings",
     "usage_analytics_privacy_settings",
-    // The game's own texts for sending a challenge and for the leaderboard screen.
+    // The game's own texts for sending a challenge, the leaderboard screen and its nickname panel.
     "challenge_copy_link", "challenge_send_email", "challenge_link_copied", "leaderboard_title",
-    "leaderboard_empty",
+    "leaderboard_empty", "nickname_edit", "nickname_done",
 };
 // clang-format on
 
@@ -312,4 +312,6 @@ inline constexpr std::array<std::string_view, 259> TEXT_KEYS = {
     X(ChallengeSendEmail, "challenge_send_email")                        \
     X(ChallengeLinkCopied, "challenge_link_copied")                      \
     X(LeaderboardTitle, "leaderboard_title")                             \
-    X(LeaderboardEmpty, "leaderboard_empty")
+    X(LeaderboardEmpty, "leaderboard_empty")                             \
+    X(NicknameEdit, "nickname_edit")                                     \
+    X(NicknameDone, "nickname_done")

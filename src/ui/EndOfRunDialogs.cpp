@@ -303,13 +303,32 @@ NewChallengeInfoDialogController* BuildNewChallengeInfo(Scene& scene, Transform&
     Frame frame;
     auto* dialog = MakeDialog<NewChallengeInfoDialogController>(scene, canvas, "newChallengeInfoDialog",
                                                                 &Texts::NewChallengeInfoTitle, true, &frame);
+    // Two lines of title: "Neue Herausforderung" does not fit one beside the close cross.
+    frame.title->fontSize = 60;
+    frame.title->size.y = 170;
     Transform& w = *frame.window;
     Text(scene, w, "Description", &Texts::NewChallengeDesc, BODY_SIZE, SECONDARY, 200);
-    GameObject* who = Row(scene, w, "Challenge", 150);
-    dialog->challengerText = Figure(scene, who->transform, "challengerText", &Texts::Challenger,
-                                    -CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
-    dialog->scoreText = Figure(scene, who->transform, "scoreToBeatText", &Texts::ScoreToBeat,
+    // The challenger on a line of its own: a name can be up to 20 characters.
+    GameObject* who = Row(scene, w, "Challenger", 150);
+    dialog->challengerText =
+        Figure(scene, who->transform, "challengerText", &Texts::Challenger, 0, CONTENT_WIDTH);
+    dialog->challengerText->fontSize = 64;
+    dialog->challengerText->wrap = false;
+    GameObject* goal = Row(scene, w, "Challenge", 150);
+    dialog->levelText = Figure(scene, goal->transform, "challengeLevelText", &Texts::ChallengeLevel,
+                               -CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
+    dialog->scoreText = Figure(scene, goal->transform, "scoreToBeatText", &Texts::ScoreToBeat,
                                CONTENT_WIDTH / 4, CONTENT_WIDTH / 2);
+    // The gems the friend spent on continues: this replay's budget for its own.
+    GameObject* budget = Row(scene, w, "Budget", 150);
+    auto* caption = Element<TextLabel>(scene, budget->transform, "availableGemsCaption", {0.5f, 1}, {0, 0},
+                                       {CONTENT_WIDTH, 56});
+    caption->fontSize = SMALL_SIZE;
+    caption->color = SECONDARY;
+    caption->text = Texts::AvailableBlueGems();
+    Amount gems = AmountTag(scene, budget->transform, "availableGemsText", UiIcons::Gem(), 64, 300, 90);
+    gems.root->transform.localPosition = {0, -30, 0};
+    dialog->availableGemsText = gems.number;
     PrimaryButton(
         scene, w, *dialog, "StartChallenge", &Texts::StartChallenge, [dialog] { dialog->Hide(); }, BLUE);
     return dialog;

@@ -1,6 +1,7 @@
 #pragma once
-// Tells the player that a friend's challenge is about to be played: the challenger's name and the
-// record to beat. Opened with the replay already set up behind it.
+// Tells the player that a friend's challenge is about to be played: the challenger's name (as a label may
+// show it), the level, the score to beat and the gems the replay may spend on continues. Opened with the
+// replay already set up behind it.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ class NewChallengeInfoDialogController : public DialogController {
     TextLabel* challengerText = nullptr;
     TextLabel* scoreText = nullptr;
     TextLabel* levelText = nullptr;
+    TextLabel* availableGemsText = nullptr;
     std::string chname;
     std::shared_ptr<const SocialCache> sc;
 

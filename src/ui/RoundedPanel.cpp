@@ -7,8 +7,10 @@
 void RoundedPanel::Refresh() {
     auto* image = gameObject()->GetComponent<Image>();
     if (!image) return;
-    if (image->size.x == drawnSize_.x && image->size.y == drawnSize_.y && image->sprite) return;
+    if (image->size == drawnSize_ && fill == drawnFill_ && rim == drawnRim_ && image->sprite) return;
     drawnSize_ = image->size;
+    drawnFill_ = fill;
+    drawnRim_ = rim;
     image->sprite = UiIcons::RoundedRect(image->size, cornerRadius, fill, rim, rimWidth);
     image->color = Color::white();
 }

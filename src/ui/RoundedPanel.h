@@ -1,6 +1,7 @@
 #pragma once
 // Gives the image on its object a rounded-rectangle picture that matches the element's size, drawn again
-// whenever the size changes (the engine has no nine-slice images): dialog windows that grow with content.
+// whenever the size or the colours change (the engine has no nine-slice images): dialog windows that grow
+// with their content, buttons that change colour with a dialog's form.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -19,4 +20,5 @@ class RoundedPanel : public Component {
 
   private:
     Vector2 drawnSize_{-1, -1};
+    Color drawnFill_, drawnRim_;
 };

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "texts/Texts.h"
+#include "ui/ChallengeFirndsDialogController.h"
 #include "ui/ChallengeGameFailedDialogController.h"
 #include "ui/ChallengeWonDialogController.h"
 #include "ui/ContinueDialogController.h"
@@ -24,6 +25,7 @@
 #include "ui/ReengagementBonusDialog.h"
 #include "ui/RunFinishedDialogController.h"
 #include "ui/SettingsDialogController.h"
+#include "ui/SocialDialogs.h"
 #include "ui/StoreBuilder.h"
 #include "ui/StoreDialogController.h"
 #include "ui/UIController.h"
@@ -75,7 +77,7 @@ UiSceneObjects UiScene::Build(Scene& scene, bool withLoadingScreen) {
     UiServices::Get().shouldShowUpgradeAvailableHint =
         &EnoughCoinsForUpgrateInfoDialog::ShouldShowUpgradeAvailableHint;
     ui->reengagementBonusDialog = OtherDialogs::BuildReengagement(scene, c);
-    ui->challengeDialog = Plain(scene, c, "challengeDialog", &Texts::ChallengeFriendDialogTitle);
+    ui->challengeDialog = SocialDialogs::BuildChallengeDialog(scene, c);
     ui->goodGameChallengeDialog = Plain(scene, c, "goodGameChallengeDialog", &Texts::GreatRun);
     ui->challengeInfoDialog = Plain(scene, c, "challengeInfoDialog", &Texts::ChallengeInfoDialogTitle);
     ui->newChallengeInfoDialog = EndOfRunDialogs::BuildNewChallengeInfo(scene, c);
@@ -86,6 +88,7 @@ UiSceneObjects UiScene::Build(Scene& scene, bool withLoadingScreen) {
     ui->challengeBeatenDialog = Plain(scene, c, "challengeBeatenDialog", &Texts::ChallengeAlreadyBeatenTitle,
                                       &Texts::ChallengeAlreadyBeatenDesc);
     ui->missionDialog = OtherDialogs::BuildMissions(scene, c);
+    SocialDialogs::BuildLeaderboard(scene, c);
     uiObject->SetActive(true);
     out.ui = ui;
     // Over everything: the loading screen, which sets up the first run when it ends.

@@ -13,6 +13,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "social/Base64Url.h"
+#include "social/ChallengeLink.h"
 
 namespace {
 
@@ -75,23 +76,29 @@ class ChallengeProgramTest : public ::testing::Test {
         return parsed.value;
     }
 
-    // The strip's entries (tiles and adaptors, as the report writes them) up to the last of the first
-    // `tiles` regular tiles; the adaptor after it already depends on the tile that follows.
-    static std::vector<std::string> StripPrefix(const JsonValue& strip, std::size_t tiles) {
-        std::vector<std::string> out;
-        std::size_t regular = 0;
-        for (const JsonValue& entry : strip.Items()) {
+    // The strip's entries (tiles and adaptors, as the report writes them) that the player has entered: up to
+    // the last regular tile whose base lies below the player; the adaptor after it already depends on the
+    // tile that follows, which the record does not hold yet.
+    static std::vector<std::string> EnteredPart(const JsonValue& report) {
+        const float playerY = report["player"]["y"].AsFloat().value_or(0);
+        std::vector<std::string> out, pending;
+        for (const JsonValue& entry : report["strip"].Items()) {
             const bool adaptor = entry["adaptor"].AsBool().value_or(false);
-            if (regular == tiles) break;
-            if (!adaptor) ++regular;
             std::string text = entry["tag"].Text() + " y=" + entry["y"].Text();
             if (const JsonValue* items = entry.Find("collectibles")) text += " " + Text(*items);
+            if (adaptor) {
+                pending.push_back(text);
+                continue;
+            }
+            if (entry["y"].AsFloat().value_or(0) > playerY) break;
+            out.insert(out.end(), pending.begin(), pending.end());
+            pending.clear();
             out.push_back(text);
         }
         return out;
     }
 
-    static constexpr int FRAMES = AfterLoading(400);
+    static constexpr int FRAMES = AfterLoading(700);
     // Press the character where a new run puts it and hold still until the line bends away.
     static inline const std::string SCRIPT = std::to_string(AfterLoading(5)) + " down 270 732\n";
     TempFolder folder{"holdline-link"};
@@ -100,7 +107,9 @@ class ChallengeProgramTest : public ::testing::Test {
 
 TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsOwnAtHome) {
     NewPlayerWithoutGems("home");
-    const JsonValue first = Play("home", "--seed 5");
+    // Seed 86 lays out a start that a still finger follows across three tiles, one of them carrying coins
+    // or a special collectible.
+    const JsonValue first = Play("home", "--seed 86");
     ASSERT_EQ(first["state"].Text(), "PlayerIsDead");
     const std::string link = first["lastLink"].Text();
     ASSERT_EQ(link.rfind("holdline://challenge?game=", 0), 0u) << link;
@@ -108,7 +117,10 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
     EXPECT_EQ(sent["UID"].Text(), first["userId"].Text());
     EXPECT_EQ(sent["UN"].Text(), first["nickname"].Text());
     const std::size_t tiles = sent["T"].Size();
-    ASSERT_GE(tiles, 2u);
+    ASSERT_GE(tiles, 3u);
+    int carrying = 0;
+    for (const JsonValue& tile : sent["T"].Items()) carrying += tile.Has("CT") || tile.Has("HC");
+    EXPECT_GE(carrying, 1) << "the comparison below covers collectibles";
     EXPECT_FALSE(first["challenge"]["received"].AsBool().value_or(true));
 
     // A friend's fresh folder, another seed: the tiles come from the record. The new-challenge note opens
@@ -138,7 +150,9 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
     EXPECT_EQ(challenge["friendScore"].AsInt(), sent["S"].AsInt());
     EXPECT_EQ(challenge["level"].AsInt(), 6);
     EXPECT_NE(replay["userId"].Text(), first["userId"].Text());
-    EXPECT_EQ(StripPrefix(replay["strip"], tiles), StripPrefix(first["strip"], tiles));
+    const std::vector<std::string> entered = EnteredPart(first);
+    ASSERT_GE(entered.size(), 2u);
+    EXPECT_EQ(EnteredPart(replay), entered);
     // The replay ended at the same place, and its own record holds the same tiles with the same contents.
     ASSERT_EQ(replay["state"].Text(), "PlayerIsDead");
     EXPECT_EQ(Text(Record(replay["lastLink"].Text())["T"]), Text(sent["T"]));
@@ -166,7 +180,19 @@ TEST_F(ChallengeProgramTest, TheInstallRegistersTheHoldlineSchemeForTheInstalled
     const std::string entry = Files::ReadAllText(prefix / "share/applications/holdline.desktop").value_or("");
     EXPECT_NE(entry.find("MimeType=x-scheme-handler/holdline;"), std::string::npos) << entry;
     EXPECT_NE(entry.find("Exec=" + (prefix / "bin/holdline").string() + " %u"), std::string::npos) << entry;
-    EXPECT_TRUE(std::filesystem::exists(prefix / "bin/holdline"));
+    ASSERT_TRUE(std::filesystem::exists(prefix / "bin/holdline"));
+
+    // What the desktop runs for an opened link: the installed program with the link as its argument.
+    const std::string record = R"({"UN":"Ann","UID":"a","GID":"g","TIME":"0","L":7,"S":9,"T":[]})";
+    const std::filesystem::path report = dir / "installed.json";
+    ASSERT_EQ(Run((prefix / "bin/holdline").string() + " --headless --frames " +
+                  std::to_string(AfterLoading(3)) + " --data-dir " + (dir / "i").string() + " --report " +
+                  report.string() + " '" + ChallengeLink::Compose(record) + "'"),
+              0);
+    const JsonParseResult parsed = Json::Parse(Files::ReadAllText(report).value_or(""));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed.value["challenge"]["replaying"].AsBool(), true);
+    EXPECT_EQ(parsed.value["challenge"]["friendName"].Text(), "Ann");
 }
 
 }  // namespace

@@ -145,8 +145,8 @@ TEST_F(TextsTest, PropertiesAreFoundByName) {
     EXPECT_EQ(Texts::FindProperty("ChallengeFrinedsDialogSMInfo"), &Texts::ChallengeFrinedsDialogSMInfo);
 }
 
-// The table's 242 properties and the game's own five (sending a challenge, the leaderboard screen).
-TEST(TextProperties, ThereAre247WithUniqueNamesAndKnownKeys) {
+// The table's 242 properties and the game's own seven (sending a challenge, the leaderboard screen).
+TEST(TextProperties, ThereAre249WithUniqueNamesAndKnownKeys) {
     std::set<std::string> names;
     std::set<std::string> keys(TEXT_KEYS.begin(), TEXT_KEYS.end());
     int count = 0;
@@ -156,10 +156,10 @@ TEST(TextProperties, ThereAre247WithUniqueNamesAndKnownKeys) {
     EXPECT_EQ(keys.count(key), 1u) << key;
     HOLDLINE_TEXT_PROPERTIES(HOLDLINE_COUNT_PROPERTY)
 #undef HOLDLINE_COUNT_PROPERTY
-    EXPECT_EQ(count, 247);
-    EXPECT_EQ(names.size(), 247u);
-    EXPECT_EQ(keys.size(), 258u);
-    EXPECT_EQ(TEXT_KEYS.size(), 259u);
+    EXPECT_EQ(count, 249);
+    EXPECT_EQ(names.size(), 249u);
+    EXPECT_EQ(keys.size(), 260u);
+    EXPECT_EQ(TEXT_KEYS.size(), 261u);
 }
 
 TEST(DeviceLanguageTest, LocaleNamesMapToEnglishLanguageNames) {

@@ -1,6 +1,7 @@
 // The continue dialog: which buttons it offers, paying with gems or a video, giving up, and what presses,
 // keys and callbacks arriving twice must not do.
 #include "UiFixture.h"
+#include "engine/Image.h"
 #include "social/SocialCache.h"
 
 namespace {
@@ -61,6 +62,16 @@ TEST_F(UiTest, TheContinueDialogOffersOneGroupOfButtons) {
             EXPECT_EQ(d.gemsCountVText->text, std::to_string(c.price));
         }
         EXPECT_EQ(d.gem1Green->activeSelf(), !c.replay);
+        // The buttons take the form's colour, whichever form the dialog had before.
+        Frames(1);
+        const char* shown = group == "continueWithRV"     ? "ContinueWithVideoOnly"
+                            : group == "continueWithGems" ? "ContinueWithGems"
+                                                          : "ContinueWithVideo";
+        const auto* face = ButtonNamed(shown)->gameObject()->GetComponent<Image>();
+        ASSERT_NE(face->sprite, nullptr);
+        EXPECT_EQ(face->sprite->texture->GetPixel32(face->sprite->texture->width() / 2,
+                                                    face->sprite->texture->height() / 2),
+                  Color32::From(c.replay ? DialogLook::BLUE : DialogLook::GREEN));
         EXPECT_EQ(d.gem1Blue->activeSelf(), c.replay);
         ui.HideAllDialogs();
     }

@@ -1,10 +1,12 @@
 // The end-of-run, challenge-won and challenge-lost dialogs: what they show and pay, the level part's
 // commit, prices and count, and the HUD's numbers.
 #include "UiFixture.h"
+#include "core/Cache.h"
 #include "engine/Image.h"
 #include "engine/TextLabel.h"
 #include "social/SocialCache.h"
 #include "storage/GameStats.h"
+#include "track/NewTileController.h"
 #include "ui/HUDUpdaters.h"
 
 TEST_F(UiTest, DoublingARunWithNoGemsAndSevenCoins) {
@@ -206,4 +208,67 @@ TEST_F(UiTest, TheHudShowsTheRunAndTheDistanceToTheFriend) {
     Seconds(1.1f);
     Tap("ChallengeFailedNewGame");
     EXPECT_TRUE(hud.spHUD->activeSelf());
+}
+
+TEST_F(UiTest, ThePreviewTileIsBorrowedWhileTheDialogShowsAndGivenBackByHideAll) {
+    StartFirstRun();
+    RunAndCrash(1);
+    const std::string kind = *NewTileController::TileAt(gc.ProfileLevel() + 1);
+    Tap("continueGameDialogClose");
+    const size_t idle = Cache::c->IdleCount(kind);
+    RunFinishedDialogController& d = *ui.gameFinished;
+    ASSERT_NE(d.nextTile, nullptr);
+    EXPECT_EQ(d.nextTile->tag, kind);
+    EXPECT_NE(d.nextLevelCamera->sprite, nullptr);
+    // Parked far from the track, where neither the player nor the camera comes.
+    EXPECT_LT(d.nextTile->transform.position().x, -500.0f);
+    ui.HideAllDialogs();
+    EXPECT_EQ(d.nextTile, nullptr);
+    EXPECT_EQ(Cache::c->IdleCount(kind), idle + 1);
+}
+
+TEST_F(UiTest, PlayAgainAfterAnInterstitialNeverOffersTheBoostHint) {
+    UiServices::Get().shouldShowUpgradeAvailableHint = [] { return true; };
+    StartFirstRun();
+    interstitialAvailable = true;
+    RunAndCrash(1);
+    Tap("continueGameDialogClose");
+    Tap("PlayAgain");
+    Seconds(0.4f);
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(gc.currentState, UpdateState::GameIsRunning);
+    EXPECT_FALSE(Shown(ui.boostUpgradeAvailableDialog));
+    EXPECT_TRUE(RunFinishedDialogController::isBoostsHintNotShown);
+    // Without an interstitial the hint comes once after play again.
+    interstitialAvailable = false;
+    for (int run = 0; run < 2; ++run) {
+        RunAndCrash(1);
+        Tap("continueGameDialogClose");
+        Tap("PlayAgain");
+        EXPECT_EQ(Shown(ui.boostUpgradeAvailableDialog), run == 0) << run;
+        ui.HideAllDialogs();
+    }
+}
+
+TEST_F(UiTest, TheResultDialogsWriteTheirAnalyticsEvents) {
+    StartFirstRun();
+    auto count = [&](const std::string& name, const std::string& parameter) {
+        return std::count_if(
+            fresh.analytics->events.begin(), fresh.analytics->events.end(),
+            [&](const AnalyticsEvent& e) { return e.name == name && e.parameterName == parameter; });
+    };
+    auto sc = std::make_shared<SocialCache>(8);
+    sc->Score = 0;
+    sc->IsGoodChallengeGame = true;
+    gc.StartChallengeGame(sc);
+    Frames(2);
+    gc.PlayerOffLine();
+    Seconds(1.1f);
+    EXPECT_EQ(count("ChallengeGameWon", "GoodGame"), 1);
+    Tap("ChallengeWonNewGame");
+    RunAndCrash(1);
+    Tap("ContinueWithGems");
+    EXPECT_EQ(count("GameCWG", "ContinueWithGems"), 1);
+    ui.ShowBoostsAvailableInfoDialog();
+    EXPECT_EQ(count("BoostsSBNPD", "ShowBoostsNowPossibleDialog"), 1);
 }
