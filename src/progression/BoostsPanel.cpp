@@ -47,10 +47,13 @@ UpgradeItemController* Row(Scene& scene, Transform& panel, BoostsController* bc,
     auto* icon = Element<Image>(scene, row, "Icon", {0, 0.5f}, {30, 0}, {170, 170});
     icon->sprite = PowerUpIcons::Icon(boost.kind);
     icon->raycastTarget = false;
-    Label(scene, row, "Name", boost.boostTitle, {0, 1}, {230, -15}, {440, 60}, 48)->bold = true;
-    Label(scene, row, "Description", boost.boostDescription, {0, 1}, {230, -75}, {440, 100}, 28);
+    // Sized for the longer German texts: a one-line name, up to four lines of description above the pips.
+    TextLabel* name = Label(scene, row, "Name", boost.boostTitle, {0, 1}, {230, -12}, {440, 60}, 40);
+    name->bold = true;
+    name->wrap = false;
+    Label(scene, row, "Description", boost.boostDescription, {0, 1}, {230, -74}, {440, 110}, 24);
     for (int i = 0; i < BoostsPanel::PIPS; ++i) {
-        auto* pip = Element<Image>(scene, row, "Pip", {0, 0}, {230.0f + i * 72.0f, 20}, {58, 24});
+        auto* pip = Element<Image>(scene, row, "Pip", {0, 0}, {230.0f + i * 72.0f, 12}, {58, 18});
         pip->raycastTarget = false;
         item->images.push_back(pip);
     }
