@@ -9,36 +9,14 @@
 #include "engine/DateTime.h"
 #include "engine/Debug.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 
 namespace {
 
 // Appends text as a JSON string (quotes, escapes, the C1 controls) without a temporary.
 void AppendQuoted(std::string& out, std::string_view text) {
-    static constexpr char HEX[] = "0123456789abcdef";
     out.push_back('"');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        unsigned int control = 0x100;  // none
-        if (c < 0x20 || c == 0x7F) control = c;
-        // U+0080..U+009F, the second block of control characters, arrive as 0xC2 0x80..0x9F.
-        if (c == 0xC2 && i + 1 < text.size()) {
-            const unsigned char next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) {
-                control = next;
-                ++i;
-            }
-        }
-        if (control != 0x100) {
-            out += "\\u00";
-            out.push_back(HEX[control >> 4]);
-            out.push_back(HEX[control & 0x0F]);
-        } else if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-    }
+    JsonEscapeAppend(out, text);
     out.push_back('"');
 }
 

@@ -369,10 +369,8 @@ void JsonValue::Set(std::string key, JsonValue value) {
 
 JsonParseResult Json::Parse(std::string_view text) { return Parser(text).Run(); }
 
-std::string JsonEscape(std::string_view text) {
+void JsonEscapeAppend(std::string& out, std::string_view text) {
     static constexpr char HEX[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         unsigned int control = 0x100;  // none
@@ -396,6 +394,12 @@ std::string JsonEscape(std::string_view text) {
             out.push_back(static_cast<char>(c));
         }
     }
+}
+
+std::string JsonEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    JsonEscapeAppend(out, text);
     return out;
 }
 

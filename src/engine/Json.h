@@ -84,5 +84,7 @@ class Json {
 // The content of a JSON string literal for text (without the surrounding quotes): quote and backslash are
 // escaped, control characters become \u escapes, all other UTF-8 passes through.
 std::string JsonEscape(std::string_view text);
+// The same escaping appended to out, for writers that keep their buffer.
+void JsonEscapeAppend(std::string& out, std::string_view text);
 // The text as a whole JSON string literal, quotes included.
 std::string JsonQuoted(std::string_view text);
