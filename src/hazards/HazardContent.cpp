@@ -201,8 +201,8 @@ std::optional<HazardContent> HazardContent::Parse(std::string_view json, std::ve
         }
         int index = 0;
         for (const JsonValue& h : entry["hazards"].Items())
-            if (auto spec = HazardReader(t.tile, index++, errors).Read(h))
-                t.hazards.push_back(std::move(*spec));
+            if (auto hazard = HazardReader(t.tile, index++, errors).Read(h))
+                t.hazards.push_back(std::move(*hazard));
         // A trigger launches a rocket of its own tile; one that names none there fires nothing.
         std::vector<std::string> rockets;
         for (const HazardSpec& h : t.hazards)

@@ -13,6 +13,7 @@
 // Frame numbers count from the first frame of the run (after the loading screen, where there is one).
 #if __has_include("LoadingFrames.h")
 #include "LoadingFrames.h"
+#include "ReportButtons.h"
 #else
 constexpr int AfterLoading(int frame) { return frame; }
 #endif
@@ -37,24 +38,6 @@ class AdsProgramTest : public ::testing::Test {
         JsonParseResult parsed = Json::Parse(Files::ReadAllText(reportPath.string()).value_or(""));
         EXPECT_TRUE(parsed);
         return parsed.value;
-    }
-    static std::string Press(const JsonValue& report, const std::string& name, int at) {
-        for (const JsonValue& button : report["buttons"].Items()) {
-            if (button["name"].Text() != name) continue;
-            const std::vector<JsonValue>& r = button["rect"].Items();
-            if (r.size() != 4) break;
-            const int x = static_cast<int>(r[0].AsFloat().value_or(0) + r[2].AsFloat().value_or(0) / 2);
-            const int y = static_cast<int>(r[1].AsFloat().value_or(0) + r[3].AsFloat().value_or(0) / 2);
-            const std::string p = std::to_string(x) + " " + std::to_string(y);
-            return std::to_string(at) + " down " + p + "\n" + std::to_string(at + 1) + " up " + p + "\n";
-        }
-        ADD_FAILURE() << "no button " << name;
-        return "";
-    }
-    static bool Has(const JsonValue& list, const std::string& name) {
-        for (const JsonValue& item : list.Items())
-            if (item.Text() == name) return true;
-        return false;
     }
     // Holds the character up the line for a while, then drags it off to the side: a crash near frame 116.
     std::string CrashScript() {

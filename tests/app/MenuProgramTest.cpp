@@ -9,6 +9,7 @@
 #include <string>
 
 #include "LoadingFrames.h"
+#include "ReportButtons.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -37,23 +38,6 @@ class MenuProgramTest : public ::testing::Test {
         JsonParseResult parsed = Json::Parse(Files::ReadAllText(report).value_or(""));
         EXPECT_TRUE(parsed) << command;
         return parsed.value;
-    }
-    static std::string Press(const JsonValue& report, const std::string& name, int at) {
-        for (const JsonValue& button : report["buttons"].Items()) {
-            if (button["name"].Text() != name) continue;
-            const std::vector<JsonValue>& r = button["rect"].Items();
-            const int x = static_cast<int>(r[0].AsFloat().value_or(0) + r[2].AsFloat().value_or(0) / 2);
-            const int y = static_cast<int>(r[1].AsFloat().value_or(0) + r[3].AsFloat().value_or(0) / 2);
-            const std::string p = std::to_string(x) + " " + std::to_string(y);
-            return std::to_string(at) + " down " + p + "\n" + std::to_string(at + 1) + " up " + p + "\n";
-        }
-        ADD_FAILURE() << "no button " << name;
-        return "";
-    }
-    static bool Has(const JsonValue& list, const std::string& name) {
-        for (const JsonValue& item : list.Items())
-            if (item.Text() == name) return true;
-        return false;
     }
 
     TempFolder folder{"holdline-menu"};
