@@ -3,17 +3,15 @@
 // after the end-of-run dialog is left; "later" closes it for now, "never" for good, pressed where the report
 // puts them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "LoadingFrames.h"
+#include "ProgramRun.h"
 #include "ReportButtons.h"
 #include "TempFolder.h"
-#include "engine/Files.h"
 #include "engine/Json.h"
 
 namespace {
@@ -22,35 +20,26 @@ namespace fs = std::filesystem;
 
 class RatingProgramTest : public ::testing::Test {
   protected:
-    // One start of the program on `data` at ten in the morning of 1 March 2027 plus `day` days.
-    JsonValue Play(const std::string& name, const fs::path& data, int day, int frames,
+    // One start at ten in the morning of 1 March 2027 plus `day` days, on the data folder named `data`.
+    JsonValue Play(const std::string& name, const std::string& data, int day, int frames,
                    const std::string& script) {
-        const fs::path scriptPath = dir / (name + ".txt"), reportPath = dir / (name + ".json");
-        std::ofstream(scriptPath) << script;
-        char now[32];
-        std::snprintf(now, sizeof now, "2027-03-%02dT10:00:00", 1 + day);
-        const std::string command =
-            std::string(HOLDLINE_BINARY) + " --headless --no-ads --seed 4 --fixed-dt 0.0166667 --now " + now +
-            " --frames " + std::to_string(frames) + " --data-dir " + data.string() + " --input " +
-            scriptPath.string() + " --report " + reportPath.string() + " > /dev/null 2>&1";
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
-        JsonParseResult parsed = Json::Parse(Files::ReadAllText(reportPath.string()).value_or(""));
-        EXPECT_TRUE(parsed) << command;
-        return parsed.value;
+        char now[40];
+        std::snprintf(now, sizeof now, "--now 2027-03-%02dT10:00:00", 1 + day);
+        return run.Play(name, frames, script, now, data);
     }
-    static fs::path Copy(const fs::path& from, const fs::path& to) {
-        fs::copy(from, to, fs::copy_options::recursive);
+    // A copy of a data folder as it is now, to play the same start in two ways.
+    std::string Copy(const std::string& from, const std::string& to) const {
+        fs::copy(run.DataFolder(from), run.DataFolder(to), fs::copy_options::recursive);
         return to;
     }
 
     TempFolder temp{"holdline-rating-program"};
-    const fs::path& dir = temp.path();
+    ProgramRun run{temp.path(), "--no-ads --seed 4 --fixed-dt 0.0166667"};
 };
 
 TEST_F(RatingProgramTest, ThePromptComesAfterFinishedRunsAndItsButtonsAnswerIt) {
     // One run to its end: hold the character up the line, drag it off, give up, play again.
-    const JsonValue start = Play("start", dir / "probe-start", 0, AfterLoading(2), "");
+    const JsonValue start = Play("start", "start", 0, AfterLoading(2), "");
     const int x = static_cast<int>(start["player"]["screenX"].AsFloat().value_or(0));
     const int y = static_cast<int>(start["player"]["screenY"].AsFloat().value_or(0));
     const auto at = [&](int dx) { return std::to_string(x + dx) + " " + std::to_string(y); };
@@ -58,17 +47,17 @@ TEST_F(RatingProgramTest, ThePromptComesAfterFinishedRunsAndItsButtonsAnswerIt) 
     std::string run = f(5) + " down " + at(0) + "\n";
     for (int n = 10; n <= 100; n += 10) run += f(n) + " move " + at(0) + "\n";
     run += f(110) + " move " + at(120) + "\n" + f(115) + " move " + at(240) + "\n" + f(116) + " up\n";
-    const JsonValue crashed = Play("crashed", dir / "probe-crashed", 0, AfterLoading(200), run);
+    const JsonValue crashed = Play("crashed", "crashed", 0, AfterLoading(200), run);
     ASSERT_TRUE(Has(crashed["dialogs"], "continueGameDialog"));
     run += Press(crashed, "continueGameDialogClose", AfterLoading(201));
-    const JsonValue finished = Play("finished", dir / "probe-finished", 0, AfterLoading(260), run);
+    const JsonValue finished = Play("finished", "finished", 0, AfterLoading(260), run);
     ASSERT_TRUE(Has(finished["dialogs"], "gameFinished"));
     EXPECT_FALSE(finished["rating"]["visible"].AsBool().value_or(true));
     run += Press(finished, "PlayAgain", AfterLoading(261));
     const int end = AfterLoading(300);
 
     // Three starts on three days, a finished run in each: counted, but three launches are not enough.
-    const fs::path home = dir / "home";
+    const std::string home = "home";
     for (int day = 0; day < 3; ++day) {
         const JsonValue r = Play("day" + std::to_string(day), home, day, end, run);
         EXPECT_EQ(r["rating"]["launches"].AsInt(), day + 1);
@@ -77,8 +66,8 @@ TEST_F(RatingProgramTest, ThePromptComesAfterFinishedRunsAndItsButtonsAnswerIt) 
     }
 
     // The fourth start, four days after the first: the run's end makes it due; it opens over the next run.
-    const fs::path later = Copy(home, dir / "later"), never = Copy(home, dir / "never");
-    const JsonValue due = Play("due", Copy(home, dir / "due"), 4, end, run);
+    const std::string later = Copy(home, "later"), never = Copy(home, "never");
+    const JsonValue due = Play("due", Copy(home, "due"), 4, end, run);
     ASSERT_TRUE(due["rating"]["visible"].AsBool().value_or(false));
     EXPECT_EQ(due["rating"]["events"].AsInt(), 0);
     EXPECT_FALSE(due["rating"]["lastShowTime"].IsNull());
