@@ -73,7 +73,9 @@ TEST_F(ConsentFormTest, EveryWayOutKeepsTheAnswerItShouldAndTheNextRequestFollow
         EXPECT_TRUE(Shown(ui.settingsDialog));
         EXPECT_TRUE(gc.IsDialogVisible);
         EXPECT_EQ(ConsentSDK::HasAnswer(), c.stored >= 0);
-        if (c.stored >= 0) EXPECT_EQ(PlayerPrefs::GetInt(ConsentSDK::KEY, -1), c.stored);
+        if (c.stored >= 0) {
+            EXPECT_EQ(PlayerPrefs::GetInt(ConsentSDK::KEY, -1), c.stored);
+        }
         EXPECT_EQ(NextNpa(), c.npa);
         Back();  // and the settings close with the next press
         Frames(10);
