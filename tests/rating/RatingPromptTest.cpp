@@ -176,6 +176,12 @@ TEST_F(RatingPromptTest, AnEditedNeverEntryKeepsThePromptSilentUnlessItIsZero) {
         EXPECT_EQ(RatingManager::IsSilenced(), c.silenced);
         EXPECT_EQ(manager->scheduler == nullptr, c.silenced);
         EXPECT_EQ(Debug::Contains("NeverShow is not a whole number"), c.errorLine);
+        // Said once: the next start finds a sound value.
+        Debug::Reset();
+        Debug::Capture();
+        Restart();
+        EXPECT_EQ(RatingManager::IsSilenced(), c.silenced);
+        EXPECT_FALSE(Debug::Contains("NeverShow"));
     }
 }
 
