@@ -6,6 +6,7 @@
 #include "core/Controller.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "rating/RatingManager.h"
 #include "social/SocialCache.h"
 #include "ui/DialogController.h"
 #include "ui/LoadingDialogController.h"
@@ -14,7 +15,7 @@
 
 bool DialogPreview::Knows(const std::string& name) {
     if (name == "continueGameDialog.blue" || name == "continueGameDialog.video" ||
-        name == "gameFinished.offers" || AdsPreview::Knows(name))
+        name == "gameFinished.offers" || name == "ratingDialog" || AdsPreview::Knows(name))
         return true;
     for (const char* field : UIController::FIELD_NAMES)
         if (name == field) return true;
@@ -41,6 +42,8 @@ void DialogPreview::Update() {
         ui->ShowSingleplayerGameFinishedDialog();
     } else if (dialog == "gameFinished") {
         ui->ShowSingleplayerGameFinishedDialog();
+    } else if (dialog == "ratingDialog") {
+        if (RatingManager::rm) RatingManager::rm->OpenPrompt();
     } else if (dialog == "challengeWonDialog") {
         ui->ShowChallengeWonDialog(1234, 234, 17, true);
     } else if (dialog == "challengeGameFailedDialog") {
