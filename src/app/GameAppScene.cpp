@@ -9,6 +9,7 @@
 #include "app/DialogPreview.h"
 #include "app/GameScene.h"
 #include "app/MenuReport.h"
+#include "app/RemindersSetup.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
 #include "app/TrackReport.h"
@@ -68,5 +69,6 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     if (!context.options.dialog.empty())
         scene.CreateObject("DialogPreview")->AddComponent<DialogPreview>()->dialog = context.options.dialog;
     AddSocialReport(context.report);
+    AddReminders(scene, context);
     AddAds(scene, context, objects);
 }
