@@ -5,6 +5,7 @@
 #include "core/Controller.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "rating/RatingManager.h"
 #include "social/SocialCache.h"
 #include "ui/DialogController.h"
 #include "ui/LoadingDialogController.h"
@@ -13,7 +14,7 @@
 
 bool DialogPreview::Knows(const std::string& name) {
     if (name == "continueGameDialog.blue" || name == "continueGameDialog.video" ||
-        name == "gameFinished.offers")
+        name == "gameFinished.offers" || name == "ratingDialog")
         return true;
     for (const char* field : UIController::FIELD_NAMES)
         if (name == field) return true;
@@ -40,6 +41,8 @@ void DialogPreview::Update() {
         ui->ShowSingleplayerGameFinishedDialog();
     } else if (dialog == "gameFinished") {
         ui->ShowSingleplayerGameFinishedDialog();
+    } else if (dialog == "ratingDialog") {
+        if (RatingManager::rm) RatingManager::rm->OpenPrompt();
     } else if (dialog == "challengeWonDialog") {
         ui->ShowChallengeWonDialog(1234, 234, 17, true);
     } else if (dialog == "challengeGameFailedDialog") {

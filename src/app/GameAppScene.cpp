@@ -9,6 +9,7 @@
 #include "app/DialogPreview.h"
 #include "app/GameScene.h"
 #include "app/MenuReport.h"
+#include "app/RatingSetup.h"
 #include "app/RemindersSetup.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
@@ -71,4 +72,5 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     AddSocialReport(context.report);
     AddReminders(scene, context);
     AddAds(scene, context, objects);
+    AddRating(scene, context, objects);
 }
