@@ -166,6 +166,9 @@ TEST_F(AdsProgramTest, TheFreeStuffClipPaysTheDaysGemsThenCoinsAndNothingTwice) 
     int n = 0;
     for (const Launch& l : launches) {
         SCOPED_TRACE(l.what);
+        // A reminder that came due between two launches would greet this one with the welcome-back dialog,
+        // which waits for an answer; this test is about the clip alone.
+        std::filesystem::remove(std::filesystem::path(run.DataFolder("days")) / "reminders.json");
         const JsonValue after = run.Play("day" + std::to_string(++n), AfterLoading(480), press,
                                          std::string("--now ") + l.now, "days");
         EXPECT_EQ(after["ads"]["video"].AsBool(), std::optional<bool>(false));
