@@ -1,8 +1,10 @@
 // The rating prompt in the real game scene: the end-of-run dialog counts the runs, the due prompt waits
-// until that dialog has been left and opens over the next still run, blocks the character, and its answers
-// (rate now, later, never, the cross and the back key) do what they say, also across a restart.
+// until that dialog has been left and opens over the next still run, holds the character, gives way to a
+// dialog that comes up over it, and its answers (rate now, later, never, the cross and the back key) do
+// what they say, also across a restart.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,17 @@ TEST_F(RatingPromptTest, ThePromptOpensOnlyOnceTheEndOfRunDialogIsLeftAndHoldsTh
     Frames(1);
     EXPECT_TRUE(gc.IsDialogVisible);
     EXPECT_TRUE(manager->IsPromptOpen());
+    // A dialog that comes up over it (a house banner's press opens one) goes first; the prompt returns.
+    ui.ShowDailyChallengeDialog();
+    Frames(2);
+    EXPECT_FALSE(manager->IsPromptOpen());
+    EXPECT_TRUE(manager->IsPromptWaiting());
+    EXPECT_TRUE(gc.IsDialogVisible) << "the other dialog's flag is left alone";
+    ui.dailyChallengeDialog->Hide();
+    Frames(12);
+    EXPECT_TRUE(manager->IsPromptOpen());
+    EXPECT_TRUE(gc.IsDialogVisible);
+    EXPECT_TRUE(RatingEvents().empty());
 
     Tap("RateLaterButton");
     EXPECT_FALSE(manager->IsPromptOpen());
@@ -136,6 +149,39 @@ TEST_F(RatingPromptTest, EachAnswerDoesWhatItSaysAndRateNowAndNeverHoldAcrossRes
         for (int i = 0; i < 3; ++i) manager->IncrementCustomEventCount();
         EXPECT_EQ(manager->IsPromptWaiting(), !c.silenced);
         EXPECT_EQ(manager->scheduler == nullptr, c.silenced);
+    }
+}
+
+TEST_F(RatingPromptTest, AnEditedNeverEntryKeepsThePromptSilentUnlessItIsZero) {
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        bool silenced;
+        bool errorLine;
+    };
+    const std::string_view key = RatingManager::neverShowKey;
+    const Case cases[] = {
+        {"absent", [&] { PlayerPrefs::DeleteKey(key); }, false, false},
+        {"zero", [&] { PlayerPrefs::SetInt(key, 0); }, false, false},
+        {"one", [&] { PlayerPrefs::SetInt(key, 1); }, true, false},
+        {"negative", [&] { PlayerPrefs::SetInt(key, -3); }, true, false},
+        {"text", [&] { PlayerPrefs::SetString(key, "no"); }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Debug::Reset();
+        Debug::Capture();
+        c.store();
+        Restart();
+        EXPECT_EQ(RatingManager::IsSilenced(), c.silenced);
+        EXPECT_EQ(manager->scheduler == nullptr, c.silenced);
+        EXPECT_EQ(Debug::Contains("NeverShow is not a whole number"), c.errorLine);
+        // Said once: the next start finds a sound value.
+        Debug::Reset();
+        Debug::Capture();
+        Restart();
+        EXPECT_EQ(RatingManager::IsSilenced(), c.silenced);
+        EXPECT_FALSE(Debug::Contains("NeverShow"));
     }
 }
 
