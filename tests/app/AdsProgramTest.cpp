@@ -166,6 +166,9 @@ TEST_F(AdsProgramTest, TheFreeStuffClipPaysTheDaysGemsThenCoinsAndNothingTwice) 
     int n = 0;
     for (const Launch& l : launches) {
         SCOPED_TRACE(l.what);
+        // A start a day after the last would be greeted by a reminder's bonus dialog first; without the
+        // reminder series each start goes straight to the menu, as the script expects.
+        std::filesystem::remove(std::filesystem::path(run.DataFolder("days")) / "reminders.json");
         const JsonValue after = run.Play("day" + std::to_string(++n), AfterLoading(480), press,
                                          std::string("--now ") + l.now, "days");
         EXPECT_EQ(after["ads"]["video"].AsBool(), std::optional<bool>(false));
