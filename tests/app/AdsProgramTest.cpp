@@ -170,8 +170,8 @@ TEST_F(AdsProgramTest, TheFreeStuffClipPaysTheDaysGemsThenCoinsAndNothingTwice) 
     int n = 0;
     for (const Launch& l : launches) {
         SCOPED_TRACE(l.what);
-        // A start a day after the last would be greeted by a reminder's bonus dialog first; without the
-        // reminder series each start goes straight to the menu, as the script expects.
+        // A reminder that came due between two launches would greet this one with the welcome-back dialog,
+        // which waits for an answer; this test is about the clip alone.
         std::filesystem::remove(std::filesystem::path(run.DataFolder("days")) / "reminders.json");
         const JsonValue after = run.Play("day" + std::to_string(++n), AfterLoading(480), press,
                                          std::string("--now ") + l.now, "days");
