@@ -11,6 +11,7 @@
 #include <string>
 
 #include "LoadingFrames.h"
+#include "TempFolder.h"
 #include "analytics/RecordingAnalyticsService.h"
 #include "analytics/TalvikAnalytics.h"
 #include "app/AppContext.h"
@@ -148,10 +149,8 @@ TEST_F(AutopilotSceneTest, TheHazardForecastHoldsEveryHarmThatComesAndLeavesTheR
 class AutopilotProgramTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutopilotProgramTest, PlaysPastDistanceThreeHundredWithoutACrash) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("holdline-autopilot-seed-" + std::to_string(GetParam()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TempFolder temp{"holdline-autopilot-seed-" + std::to_string(GetParam())};
+    const std::filesystem::path& dir = temp.path();
     const std::string command = std::string(HOLDLINE_BINARY) + " --headless --autopilot --frames " +
                                 std::to_string(AfterLoading(6600)) + " --seed " + std::to_string(GetParam()) +
                                 " --data-dir " + (dir / "data").string() + " --report " +
@@ -167,7 +166,6 @@ TEST_P(AutopilotProgramTest, PlaysPastDistanceThreeHundredWithoutACrash) {
         << "crashed at distance " << pilot["firstCrash"].Text() << "; the log's autopilot lines say where:\n"
         << log.substr(0, 4000);
     EXPECT_EQ(pilot["runs"].AsInt(), 1) << "no crash ended the run";
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(TenSeeds, AutopilotProgramTest, ::testing::Range(1, 11));
