@@ -11,7 +11,8 @@ class DialogPreview : public Component {
     std::string dialog;
 
     // A UIController field name; or continueGameDialog.blue (of a replay), continueGameDialog.video (with
-    // a video on offer), gameFinished.offers (with the double-reward and challenge buttons).
+    // a video on offer), gameFinished.offers (with the double-reward and challenge buttons), ratingDialog
+    // (the rating prompt, which is no UIController field).
     static bool Knows(const std::string& name);
 
   protected:

@@ -9,6 +9,7 @@
 #include "app/DialogPreview.h"
 #include "app/GameScene.h"
 #include "app/MenuReport.h"
+#include "app/RatingSetup.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
 #include "app/TrackReport.h"
@@ -69,4 +70,5 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
         scene.CreateObject("DialogPreview")->AddComponent<DialogPreview>()->dialog = context.options.dialog;
     AddSocialReport(context.report);
     AddAds(scene, context, objects);
+    AddRating(scene, context, objects);
 }

@@ -8,15 +8,12 @@
 #include "engine/Transform.h"
 #include "engine/TweenSequence.h"
 #include "engine/Tweens.h"
+#include "ui/DialogLook.h"
 #include "ui/UiServices.h"
 
 void ChallengeGameFailedDialogController::Start() {
     if (!arrowRT) return;
-    auto sequence = Tweens::CreateSequence(*arrowRT->gameObject());
-    sequence->Append(Tweens::LocalRotateBy(*arrowRT, 360, 1.0f));
-    sequence->Append(Tweens::ScaleTo(*arrowRT, 1.2f, 0.2f));
-    sequence->Append(Tweens::ScaleTo(*arrowRT, 1.0f, 0.2f));
-    sequence->SetLoops(-1);
+    DialogLook::SpinAndPulse(*arrowRT);
 }
 
 void ChallengeGameFailedDialogController::Show(int score, int scoreDiff, int coins) {

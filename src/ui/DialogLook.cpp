@@ -6,6 +6,8 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/TextLabel.h"
+#include "engine/TweenSequence.h"
+#include "engine/Tweens.h"
 #include "engine/UiElement.h"
 #include "ui/DialogController.h"
 #include "ui/FitLabel.h"
@@ -195,6 +197,14 @@ void SetPrice(const Amount& amount, int price, bool affordable) {
     if (!amount.number) return;
     amount.number->text = std::to_string(price);
     amount.number->color = affordable ? TEXT : WARNING;
+}
+
+void SpinAndPulse(Transform& arrow) {
+    auto sequence = Tweens::CreateSequence(*arrow.gameObject());
+    sequence->Append(Tweens::LocalRotateBy(arrow, 360, 1.0f));
+    sequence->Append(Tweens::ScaleTo(arrow, 1.2f, 0.2f));
+    sequence->Append(Tweens::ScaleTo(arrow, 1.0f, 0.2f));
+    sequence->SetLoops(-1);
 }
 
 }  // namespace DialogLook

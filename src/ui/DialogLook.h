@@ -95,6 +95,9 @@ Button* IconButton(Scene& scene, Transform& parent, DialogController* dialog, co
 // estimated from the font size (DejaVu Sans averages about 0.6 of it per character, bold a little more).
 void FitText(TextLabel& label, float minSize);
 
+// The play-again arrow's motion: a full turn, then a short pulse, looping for as long as the arrow lives.
+void SpinAndPulse(Transform& arrow);
+
 // A number with its coin or gem icon beside it, centred in its own row or inside a button.
 struct Amount {
     GameObject* root = nullptr;

@@ -21,6 +21,7 @@
 #include "progression/TrackingEngine.h"
 #include "storage/GameStats.h"
 #include "track/NewTileController.h"
+#include "ui/DialogLook.h"
 #include "ui/HUDController.h"
 #include "ui/NextLevelController.h"
 #include "ui/UIController.h"
@@ -43,11 +44,7 @@ void SetShown(GameObject* o, bool on) {
 void RunFinishedDialogController::Start() {
     // The play-again arrow: a full turn, then a short pulse, for as long as the dialog lives.
     if (!arrowRT) return;
-    auto sequence = Tweens::CreateSequence(*arrowRT->gameObject());
-    sequence->Append(Tweens::LocalRotateBy(*arrowRT, 360, 1.0f));
-    sequence->Append(Tweens::ScaleTo(*arrowRT, 1.2f, 0.2f));
-    sequence->Append(Tweens::ScaleTo(*arrowRT, 1.0f, 0.2f));
-    sequence->SetLoops(-1);
+    DialogLook::SpinAndPulse(*arrowRT);
 }
 
 void RunFinishedDialogController::Show() {

@@ -9,16 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "TempFolder.h"
-// Frame numbers count from the first frame of the run (after the loading screen, where there is one).
-#if __has_include("LoadingFrames.h")
 #include "LoadingFrames.h"
+#include "ProgramRun.h"
 #include "ReportButtons.h"
-#else
-constexpr int AfterLoading(int frame) { return frame; }
-#endif
-#include "engine/Files.h"
-#include "engine/Json.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -26,18 +20,7 @@ class AdsProgramTest : public ::testing::Test {
   protected:
     JsonValue Play(const std::string& name, int frames, const std::string& script,
                    const std::string& extra = "") {
-        const std::filesystem::path scriptPath = dir / (name + ".txt");
-        const std::filesystem::path reportPath = dir / (name + ".json");
-        std::ofstream(scriptPath) << script;
-        const std::string command =
-            std::string(HOLDLINE_BINARY) + " --headless --seed 4 --fixed-dt 0.0166667" + " --frames " +
-            std::to_string(frames) + " --data-dir " + (dir / (name + "-data")).string() + " --input " +
-            scriptPath.string() + " --report " + reportPath.string() + " " + extra + " > /dev/null 2>&1";
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
-        JsonParseResult parsed = Json::Parse(Files::ReadAllText(reportPath.string()).value_or(""));
-        EXPECT_TRUE(parsed);
-        return parsed.value;
+        return run.Play(name, frames, script, extra);
     }
     // Holds the character up the line for a while, then drags it off to the side: a crash near frame 116.
     std::string CrashScript() {
@@ -53,7 +36,7 @@ class AdsProgramTest : public ::testing::Test {
     }
 
     TempFolder temp{"holdline-ads-program"};
-    const std::filesystem::path& dir = temp.path();
+    ProgramRun run{temp.path(), "--seed 4 --fixed-dt 0.0166667"};
 };
 
 TEST_F(AdsProgramTest, ACrashContinuedByWatchingTheClipRunsOn) {

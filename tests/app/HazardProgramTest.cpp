@@ -10,6 +10,7 @@
 #include <string>
 
 #include "LoadingFrames.h"
+#include "ProgramRun.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -18,21 +19,12 @@ namespace {
 
 class HazardProgramTest : public ::testing::Test {
   protected:
+    // Every run shares one data folder, so a level set by one run holds for the next.
     JsonValue Play(const std::string& name, int frames, const std::string& script) {
-        const std::filesystem::path scriptPath = temp.path() / (name + ".txt");
-        const std::filesystem::path reportPath = temp.path() / (name + ".json");
-        std::ofstream(scriptPath) << script;
-        const std::string command = std::string(HOLDLINE_BINARY) + " --headless --seed 6 --frames " +
-                                    std::to_string(frames) + " --data-dir " +
-                                    (temp.path() / "data").string() + " --input " + scriptPath.string() +
-                                    " --report " + reportPath.string() + " > /dev/null 2>&1";
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
-        JsonParseResult parsed = Json::Parse(Files::ReadAllText(reportPath.string()).value_or(""));
-        EXPECT_TRUE(parsed);
-        return parsed.value;
+        return run.Play(name, frames, script, "", "shared");
     }
     TempFolder temp{"holdline-hazards"};
+    ProgramRun run{temp.path(), "--seed 6"};
 };
 
 TEST_F(HazardProgramTest, AtTheHighestLevelTheStripCarriesHazardsWithTheirPlaces) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "LoadingFrames.h"
+#include "ProgramRun.h"
 #include "ReportButtons.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
@@ -22,22 +23,11 @@ class LoopProgramTest : public ::testing::Test {
     // Plays the script from a fresh data folder; the same script and seed give the same run every time,
     // so a longer script can press what a shorter run's report showed.
     JsonValue Play(const std::string& name, int frames, const std::string& script) {
-        const std::filesystem::path scriptPath = dir / (name + ".txt");
-        const std::filesystem::path reportPath = dir / (name + ".json");
-        std::ofstream(scriptPath) << script;
-        const std::string command =
-            std::string(HOLDLINE_BINARY) + " --headless --seed 4 --fixed-dt 0.0166667" + " --frames " +
-            std::to_string(frames) + " --data-dir " + (dir / (name + "-data")).string() + " --input " +
-            scriptPath.string() + " --report " + reportPath.string() + " > /dev/null 2>&1";
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
-        JsonParseResult parsed = Json::Parse(Files::ReadAllText(reportPath.string()).value_or(""));
-        EXPECT_TRUE(parsed);
-        return parsed.value;
+        return run.Play(name, frames, script);
     }
 
     TempFolder temp{"holdline-loop-program"};
-    const std::filesystem::path& dir = temp.path();
+    ProgramRun run{temp.path(), "--seed 4 --fixed-dt 0.0166667"};
 };
 
 TEST_F(LoopProgramTest, CrashGiveUpAndPlayAgainWithAFingerOnly) {

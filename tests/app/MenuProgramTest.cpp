@@ -9,6 +9,7 @@
 #include <string>
 
 #include "LoadingFrames.h"
+#include "ProgramRun.h"
 #include "ReportButtons.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
@@ -28,20 +29,11 @@ class MenuProgramTest : public ::testing::Test {
         return out;
     }
     JsonValue Play(const std::string& name, int frames, const std::string& script) {
-        const std::filesystem::path scriptPath = dir / (name + ".txt"), report = dir / (name + ".json");
-        std::ofstream(scriptPath) << script;
-        const std::string command = std::string(HOLDLINE_BINARY) + " --headless --frames " +
-                                    std::to_string(frames) + " --data-dir " +
-                                    (dir / (name + "-data")).string() + " --input " + scriptPath.string() +
-                                    " --report " + report.string() + " > /dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        JsonParseResult parsed = Json::Parse(Files::ReadAllText(report).value_or(""));
-        EXPECT_TRUE(parsed) << command;
-        return parsed.value;
+        return run.Play(name, frames, script);
     }
 
     TempFolder folder{"holdline-menu"};
-    const std::filesystem::path& dir = folder.path();
+    ProgramRun run{folder.path(), ""};
 };
 
 TEST_F(MenuProgramTest, TheLoadingScreenEndsAndTheSettingsSwitchTurnsTheMusicOffForGood) {
@@ -70,7 +62,7 @@ TEST_F(MenuProgramTest, TheLoadingScreenEndsAndTheSettingsSwitchTurnsTheMusicOff
         switchedOff |= button["name"].Text() == "MusicSwitchOff";
     EXPECT_TRUE(switchedOff);
     const std::string stored = Output(std::string(HOLDLINE_SAVE_TOOL) + " --data-dir " +
-                                      (dir / (name + "-data")).string() + " prefs get music_on");
+                                      run.DataFolder(name) + " prefs get music_on");
     EXPECT_EQ(stored, "0\n");
 }
 

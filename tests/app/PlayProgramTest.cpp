@@ -9,24 +9,12 @@
 #include <string>
 
 #include "LoadingFrames.h"
+#include "ProgramRun.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 
 namespace {
-
-// A parsed value written back, compact, for comparing two values.
-std::string Text(const JsonValue& v) {
-    std::string out;
-    if (v.IsArray())
-        for (const JsonValue& item : v.Items()) out += (out.empty() ? "" : ",") + Text(item);
-    if (v.IsObject())
-        for (const JsonMember& m : v.Members()) out += (out.empty() ? "" : ",") + m.key + ":" + Text(m.value);
-    return v.IsScalar()   ? JsonQuoted(v.Text())
-           : v.IsArray()  ? "[" + out + "]"
-           : v.IsObject() ? "{" + out + "}"
-                          : "null";
-}
 
 class PlayProgramTest : public ::testing::Test {
   protected:
@@ -37,22 +25,9 @@ class PlayProgramTest : public ::testing::Test {
     std::string Play(const std::string& name, int frames, const std::string& script,
                      const std::string& extra = "--seed 4 --fixed-dt 0.0166667",
                      const std::string& data = "") {
-        const std::filesystem::path scriptPath = dir / (name + ".txt");
-        const std::filesystem::path reportPath = dir / (name + ".json");
-        std::ofstream(scriptPath) << script;
-        const std::string command =
-            std::string(HOLDLINE_BINARY) + " --headless --frames " + std::to_string(frames) + " " + extra +
-            " --data-dir " + (dir / ((data.empty() ? name : data) + "-data")).string() + " --input " +
-            scriptPath.string() + " --report " + reportPath.string() + " > /dev/null 2>&1";
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
-        return Files::ReadAllText(reportPath.string()).value_or("");
+        return run.PlayText(name, frames, script, extra, data);
     }
-    static JsonValue Parse(const std::string& text) {
-        JsonParseResult parsed = Json::Parse(text);
-        EXPECT_TRUE(parsed) << text;
-        return parsed.value;
-    }
+    static JsonValue Parse(const std::string& text) { return ProgramRun::Parse(text); }
     // The character's window position before anything moved it, from the report of a two-frame run.
     void FindPlayer() {
         JsonValue report = Parse(Play("find", AfterLoading(1), ""));
@@ -66,7 +41,7 @@ class PlayProgramTest : public ::testing::Test {
     }
 
     TempFolder temp{"holdline-play"};
-    const std::filesystem::path& dir = temp.path();
+    ProgramRun run{temp.path(), ""};
     float x = -1, y = -1;
 };
 
@@ -120,7 +95,7 @@ TEST_F(PlayProgramTest, TheSameSeedStepAndScriptGiveTheSameRun) {
         const std::string& key = a.Members()[i].key;
         EXPECT_EQ(key, b.Members()[i].key);
         if (key != "userId" && key != "nickname" && key != "lastLink") {
-            EXPECT_EQ(Text(a.Members()[i].value), Text(b.Members()[i].value)) << key;
+            EXPECT_EQ(CompactText(a.Members()[i].value), CompactText(b.Members()[i].value)) << key;
         }
     }
     EXPECT_GT(a["distance"].AsFloat().value_or(0), 0.0f);

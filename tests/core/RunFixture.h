@@ -96,20 +96,10 @@ inline std::shared_ptr<const TileLibrary> RunLibrary() {
     return library;
 }
 
-class RunTest : public ::testing::Test {
+// The real game scene over a fresh world, stepped by whole frames of 1/60 s.
+class SceneFixture : public ::testing::Test {
   protected:
     static constexpr float FRAME = 1.0f / 60.0f;
-
-    RunTest() {
-        gc.spgm->gameObject()->SetActive(false);
-        gc.cgm->gameObject()->SetActive(false);
-        sp = scene.CreateObject("RecordingSP")->AddComponent<RecordingSP>();
-        GameObject* ch = scene.CreateObject("RecordingCH");
-        ch->SetActive(false);
-        cg = ch->AddComponent<RecordingCH>();
-        gc.spgm = sp;
-        gc.cgm = cg;
-    }
 
     // The first frame sets up the first run.
     void StartFirstRun() {
@@ -127,6 +117,31 @@ class RunTest : public ::testing::Test {
         const Vector3 p = Camera::main()->WorldToScreenPoint(gc.PlayerTransform()->position());
         return {p.x, p.y};
     }
+
+    GameSceneObjects BuildScene() {
+        PlayerTemplate::Register(scene);
+        return GameScene::Build(scene, RunLibrary());
+    }
+
+    FreshWorld fresh;
+    Scene scene;
+    GameSceneObjects objects = BuildScene();
+    Controller& gc = *Controller::c;
+};
+
+class RunTest : public SceneFixture {
+  protected:
+    RunTest() {
+        gc.spgm->gameObject()->SetActive(false);
+        gc.cgm->gameObject()->SetActive(false);
+        sp = scene.CreateObject("RecordingSP")->AddComponent<RecordingSP>();
+        GameObject* ch = scene.CreateObject("RecordingCH");
+        ch->SetActive(false);
+        cg = ch->AddComponent<RecordingCH>();
+        gc.spgm = sp;
+        gc.cgm = cg;
+    }
+
     void PressOnPlayer(float dx = 0) {
         const Vector2 at = PlayerScreen();
         Input::PointerDown({at.x + dx, at.y});
@@ -152,15 +167,6 @@ class RunTest : public ::testing::Test {
         return false;
     }
 
-    GameSceneObjects BuildScene() {
-        PlayerTemplate::Register(scene);
-        return GameScene::Build(scene, RunLibrary());
-    }
-
-    FreshWorld fresh;
-    Scene scene;
-    GameSceneObjects objects = BuildScene();
-    Controller& gc = *Controller::c;
     CollectibleUIController& powerUps = *CollectibleUIController::c;
     RecordingSP* sp = nullptr;
     RecordingCH* cg = nullptr;

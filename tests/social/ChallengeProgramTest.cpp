@@ -9,6 +9,7 @@
 #include <string>
 
 #include "LoadingFrames.h"
+#include "ProgramRun.h"
 #include "TempFolder.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -17,30 +18,11 @@
 
 namespace {
 
-// A parsed value written back, compact, for comparing two values.
-std::string Text(const JsonValue& v) {
-    if (v.IsScalar()) return JsonQuoted(v.Text());
-    std::string out;
-    if (v.IsArray()) {
-        for (const JsonValue& item : v.Items()) out += (out.empty() ? "" : ",") + Text(item);
-        return "[" + out + "]";
-    }
-    if (v.IsObject()) {
-        for (const JsonMember& m : v.Members())
-            out += (out.empty() ? "" : ",") + JsonQuoted(m.key) + ":" + Text(m.value);
-        return "{" + out + "}";
-    }
-    return "null";
-}
-
 class ChallengeProgramTest : public ::testing::Test {
   protected:
     void SetUp() override { std::ofstream(dir / "script.txt") << SCRIPT; }
 
-    static int Run(const std::string& command) {
-        const int raw = std::system((command + " > /dev/null 2>&1").c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
+    static int Run(const std::string& command) { return ExitStatus(command); }
 
     // Plays the script headless in data folder `data`, with the extra arguments, and returns the report.
     JsonValue Play(const std::string& data, const std::string& extra, int frames = FRAMES) {
@@ -85,7 +67,7 @@ class ChallengeProgramTest : public ::testing::Test {
         for (const JsonValue& entry : report["strip"].Items()) {
             const bool adaptor = entry["adaptor"].AsBool().value_or(false);
             std::string text = entry["tag"].Text() + " y=" + entry["y"].Text();
-            if (const JsonValue* items = entry.Find("collectibles")) text += " " + Text(*items);
+            if (const JsonValue* items = entry.Find("collectibles")) text += " " + CompactText(*items);
             if (adaptor) {
                 pending.push_back(text);
                 continue;
@@ -155,7 +137,7 @@ TEST_F(ChallengeProgramTest, AFinishedRunsLinkReplaysTheSameTrackElsewhereAndIsO
     EXPECT_EQ(EnteredPart(replay), entered);
     // The replay ended at the same place, and its own record holds the same tiles with the same contents.
     ASSERT_EQ(replay["state"].Text(), "PlayerIsDead");
-    EXPECT_EQ(Text(Record(replay["lastLink"].Text())["T"]), Text(sent["T"]));
+    EXPECT_EQ(CompactText(Record(replay["lastLink"].Text())["T"]), CompactText(sent["T"]));
 
     // Back home, given bare as a desktop passes an opened address: the player's own challenge.
     const JsonValue home = Play("home", Quoted(link), AfterLoading(3));

@@ -21,10 +21,8 @@
 #include "ui/UIController.h"
 #include "ui/UiServices.h"
 
-class UiTest : public ::testing::Test {
+class UiTest : public SceneFixture {
   protected:
-    static constexpr float FRAME = 1.0f / 60.0f;
-
     UiTest() {
         UiServices::Reset();
         RunFinishedDialogController::isBoostsHintNotShown = true;
@@ -39,18 +37,6 @@ class UiTest : public ::testing::Test {
     }
     ~UiTest() override { UiServices::Reset(); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(FRAME);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-    void StartFirstRun() {
-        Frames(1);
-        ASSERT_EQ(gc.currentState, UpdateState::GameIsRunning);
-    }
-    Vector2 PlayerScreen() const {
-        const Vector3 p = Camera::main()->WorldToScreenPoint(gc.PlayerTransform()->position());
-        return {p.x, p.y};
-    }
     // Holds the character for n frames, lets go, and crashes the run; the dialogs' second passes.
     void RunAndCrash(int heldFrames = 60) {
         Input::PointerDown(PlayerScreen());
@@ -91,15 +77,6 @@ class UiTest : public ::testing::Test {
         return out;
     }
 
-    GameSceneObjects BuildScene() {
-        PlayerTemplate::Register(scene);
-        return GameScene::Build(scene, RunLibrary());
-    }
-
-    FreshWorld fresh;
-    Scene scene;
-    GameSceneObjects objects = BuildScene();
-    Controller& gc = *Controller::c;
     UIController& ui = *UIController::uic;
     bool videoAvailable = false;
     bool interstitialAvailable = false;
