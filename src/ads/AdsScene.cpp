@@ -1,15 +1,24 @@
 #include "ads/AdsScene.h"
 
 #include "ads/Ads.h"
+#include "ads/AdsConsentForm.h"
+#include "ads/ConsentSDK.h"
 #include "ads/LocalAdNetwork.h"
 #include "ads/RewardedVideoAdsController.h"
+#include "ads/UnderAdDialogs.h"
 #include "ads/UnderAdGuiView.h"
 #include "core/Controller.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "ui/DropDown.h"
+#include "ui/HUDController.h"
+#include "ui/MainMenuButtonsControl.h"
+#include "ui/UIController.h"
+#include "ui/UiScene.h"
 #include "ui/UiServices.h"
 
-AdsSceneObjects AdsScene::Build(Scene& scene, bool adsDisabled, Transform* hudRoot) {
+AdsSceneObjects AdsScene::Build(Scene& scene, bool adsDisabled, const UiSceneObjects* ui) {
     AdsSceneObjects out;
     AdsConfig config;
     if (!adsDisabled) out.network = LocalAdNetwork::Build(scene, config);
@@ -22,9 +31,17 @@ AdsSceneObjects AdsScene::Build(Scene& scene, bool adsDisabled, Transform* hudRo
     out.videos = object->AddComponent<RewardedVideoAdsController>();
     out.videos->sdk = out.network;
     out.videos->config = config;
-    if (hudRoot) {
+    if (ui && ui->hud) {
         auto* margin = object->AddComponent<UnderAdGuiView>();
-        margin->marginTransform = hudRoot;
+        margin->marginTransform = &ui->hud->transform();
+        if (ui->menu && ui->menu->topButtons) margin->alsoMoved.push_back(ui->menu->topButtons);
+        if (ui->dropDown && ui->dropDown->transform().parent())
+            margin->alsoMoved.push_back(ui->dropDown->transform().parent());
+    }
+    if (ui && ui->canvas) {
+        ui->canvas->gameObject()->AddComponent<UnderAdDialogs>()->canvas = ui->canvas;
+        out.consentForm = AdsConsentForm::Build(scene, ui->canvas->transform());
+        if (ui->ui && ui->ui->settingsDialog) ui->ui->settingsDialog->above = out.consentForm;
     }
     object->SetActive(true);
     InstallServices();
@@ -49,6 +66,8 @@ void AdsScene::InstallServices() {
         rva->videoWatchFailed = std::move(failed);
         rva->PlayVideoAd();
     };
+    // The settings' ad privacy button opens the consent component's form.
+    services.showAdsPrivacySettings = [](const std::string& url) { ConsentSDK::ShowConsentForm(url); };
     services.canShowInterstitial = [] { return Ads::ads && Ads::ads->CanShowInterstitial(); };
     services.showInterstitial = [] {
         if (Ads::ads) Ads::ads->ShowAd();

@@ -15,14 +15,9 @@ void UnderAdGuiView::Awake() {
 
 void UnderAdGuiView::OnDestroy() { uagv.Clear(this); }
 
-void UnderAdGuiView::RecalcTopPosition() {
-    Transform& target = marginTransform ? *marginTransform : transform();
-    // The screen's top inset (the safe area's distance from the top edge), in pixels.
-    const Rect safe = Screen::safeArea();
-    float top = static_cast<float>(Screen::height()) - (safe.y + safe.height);
-    if (top < 0) top = 0;
-    if (Ads::ads && Ads::ads->isBannerAdVisible) top += static_cast<float>(Ads::CalculateBannerHeight());
-    top_ = top;
+namespace {
+
+void PlaceBelow(Transform& target, float topPixels) {
     float scale = 1;
     for (Transform* t = &target; t; t = t->parent())
         if (const Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) {
@@ -31,5 +26,19 @@ void UnderAdGuiView::RecalcTopPosition() {
         }
     if (scale <= 0) scale = 1;
     target.localPosition.x = 0;
-    target.localPosition.y = -top / scale;
+    target.localPosition.y = -topPixels / scale;
+}
+
+}  // namespace
+
+void UnderAdGuiView::RecalcTopPosition() {
+    // The screen's top inset (the safe area's distance from the top edge), in pixels.
+    const Rect safe = Screen::safeArea();
+    float top = static_cast<float>(Screen::height()) - (safe.y + safe.height);
+    if (top < 0) top = 0;
+    if (Ads::ads && Ads::ads->isBannerAdVisible) top += static_cast<float>(Ads::CalculateBannerHeight());
+    top_ = top;
+    PlaceBelow(marginTransform ? *marginTransform : transform(), top);
+    for (Transform* t : alsoMoved)
+        if (t) PlaceBelow(*t, top);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AdsPreview.h"
 #include "core/Controller.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
@@ -14,7 +15,7 @@
 
 bool DialogPreview::Knows(const std::string& name) {
     if (name == "continueGameDialog.blue" || name == "continueGameDialog.video" ||
-        name == "gameFinished.offers" || name == "ratingDialog")
+        name == "gameFinished.offers" || name == "ratingDialog" || AdsPreview::Knows(name))
         return true;
     for (const char* field : UIController::FIELD_NAMES)
         if (name == field) return true;
@@ -51,6 +52,8 @@ void DialogPreview::Update() {
         auto sc = std::make_shared<SocialCache>(8);
         sc->Score = 1234;
         ui->ShowNewChallengeInfoDialog("Alex", sc);
+    } else if (AdsPreview::Knows(dialog)) {
+        // The ad layer opens its own views (AdsPreview).
     } else {
         for (const UIController::Named& field : ui->Fields())
             if (dialog == field.name && field.dialog) {

@@ -16,6 +16,7 @@
 #include "engine/TextLabel.h"
 #include "engine/UiLayout.h"
 #include "engine/UiSystem.h"
+#include "rating/RatingManager.h"
 #include "ui/DialogController.h"
 #include "ui/HUDController.h"
 #include "ui/UIController.h"
@@ -30,6 +31,8 @@ std::string DialogsJson() {
                 if (out.size() > 1) out += ",";
                 out += JsonQuoted(field.name);
             }
+    if (RatingManager::IsRatingDialogOpen())
+        out += std::string(out.size() > 1 ? "," : "") + "\"ratingDialog\"";
     return out + "]";
 }
 

@@ -18,6 +18,9 @@ class RatingDialog : public DialogController {
     void RateNow();
     void RateLater();
     void RateNever();
+    // Closes the panel at once without an answer and without touching the run's dialog flag: another
+    // dialog has come up and owns it now.
+    void StepAside() { HideAtOnce(); }
 
   protected:
     void Start() override;

@@ -69,20 +69,31 @@ void RatingManager::OpenPrompt() {
     dialogUI->Show();
 }
 
+bool RatingManager::AnotherDialogIsOpen() {
+    if (const UIController* ui = UIController::uic)
+        for (const UIController::Named& field : ui->Fields())
+            if (field.dialog && field.dialog->IsVisible()) return true;
+    return false;
+}
+
 bool RatingManager::IsCalmMoment() {
     const Controller* gc = Controller::c;
     if (!gc || !gc->playerController || gc->IsDialogVisible || gc->IsMoving) return false;
     if (LoadingDialogController::ldc) return false;
     // A run set up and waiting for its first press: not a crashed run whose dialog is about to come.
     if (gc->currentState != UpdateState::GameIsRunning || gc->GetDistance() > 0) return false;
-    if (const UIController* ui = UIController::uic)
-        for (const UIController::Named& field : ui->Fields())
-            if (field.dialog && field.dialog->IsVisible()) return false;
-    return true;
+    return !AnotherDialogIsOpen();
 }
 
 void RatingManager::Update() {
     if (IsPromptOpen()) {
+        // A dialog that came up meanwhile (a house ad's, a friend's challenge) goes first; the prompt
+        // comes back when it is calm again.
+        if (AnotherDialogIsOpen()) {
+            dialogUI->StepAside();
+            waiting_ = true;
+            return;
+        }
         // Whatever cleared the run's dialog flag meanwhile (a new run hides the other dialogs), the
         // character stays still while the prompt is up.
         if (Controller::c) Controller::c->IsDialogVisible = true;

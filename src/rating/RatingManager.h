@@ -1,7 +1,7 @@
 #pragma once
 // The rating prompt's owner in the scene: counts finished runs into the schedule, opens the dialog when the
 // schedule says it is due (at the first calm moment: a new run waiting for its first press, no dialog or ad
-// up), and keeps the player's "never" for good. Class-wide instance `rm`.
+// up; it gives way to a dialog that comes up over it), and keeps the player's "never". Instance `rm`.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +55,7 @@ class RatingManager : public Component {
 
   private:
     static bool IsCalmMoment();
+    static bool AnotherDialogIsOpen();
     void MakeScheduler();
 
     bool waiting_ = false;

@@ -7,7 +7,7 @@ class Transform;
 
 class RatingScene {
   public:
-    // Once per start of the program, before the scene is built.
+    // Once per start of the program, before the manager is built (nothing before it reads the clock).
     static void StartOfProgram();
     // The dialog (switched off) under the interface canvas and the manager, which counts the finished runs
     // the interface reports.

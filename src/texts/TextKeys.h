@@ -6,7 +6,7 @@
 
 // "store" appears twice: the table is read in this order and the second read changes nothing.
 // clang-format off
-inline constexpr std::array<std::string_view, 261> TEXT_KEYS = {
+inline constexpr std::array<std::string_view, 264> TEXT_KEYS = {
     "play_with_friends", "play_with_friends_desc", "random_multiplayer", "random_multiplayer_desc",
     "training_singleplayer", "training_singleplayer_desc", "invite_fb_friends", "invite_fb_friends_desc",
     "login_to_fb", "login_to_fb_desc", "privacy_policy", "settings", "music", "sound", "cookie_consent_title",
@@ -62,6 +62,8 @@ inline constexpr std::array<std::string_view, 261> TEXT_KEYS = {
     // The game's own texts for sending a challenge, the leaderboard screen and its nickname panel.
     "challenge_copy_link", "challenge_send_email", "challenge_link_copied", "leaderboard_title",
     "leaderboard_empty", "nickname_edit", "nickname_done",
+    // The game's own texts for the ad network's consent form.
+    "ads_consent_text", "ads_consent_personalised", "ads_consent_non_personalised",
 };
 // clang-format on
 
@@ -314,4 +316,7 @@ inline constexpr std::array<std::string_view, 261> TEXT_KEYS = {
     X(LeaderboardTitle, "leaderboard_title")                             \
     X(LeaderboardEmpty, "leaderboard_empty")                             \
     X(NicknameEdit, "nickname_edit")                                     \
-    X(NicknameDone, "nickname_done")
+    X(NicknameDone, "nickname_done")                                     \
+    X(AdsConsentText, "ads_consent_text")                                \
+    X(AdsConsentPersonalised, "ads_consent_personalised")                \
+    X(AdsConsentNonPersonalised, "ads_consent_non_personalised")

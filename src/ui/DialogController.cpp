@@ -23,6 +23,7 @@ void DialogController::Show() {
 void DialogController::Hide() {
     SetRunDialogFlag(false);
     const bool wasOpen = open_;
+    if (wasOpen) hiddenFrame_ = Time::frameCount();
     open_ = false;
     if (!gameObject()->activeSelf()) return;
     // A dialog hidden while it was already closing keeps closing; one that never was open goes at once.
@@ -33,6 +34,8 @@ void DialogController::Hide() {
 }
 
 bool DialogController::IsVisible() const { return open_ && gameObject()->activeInHierarchy(); }
+
+bool DialogController::HoldsTheBackKey() const { return IsVisible() || hiddenFrame_ == Time::frameCount(); }
 
 std::function<void()> DialogController::WhileOpen(std::function<void()> operation) {
     return [this, operation = std::move(operation)] {
@@ -57,6 +60,7 @@ void DialogController::Update() {
 }
 
 void DialogController::Step() {
+    if (above && above->HoldsTheBackKey()) return;
     if (isCloseOnEsc && Input::GetKeyDown(KeyCode::Escape)) Hide();
 }
 
@@ -67,6 +71,12 @@ void DialogController::HideAtOnce() {
     gameObject()->SetActive(false);
 }
 
+void DialogController::SetFitScale(float scale) {
+    if (scale == fitScale_) return;
+    fitScale_ = scale;
+    Animate(animation_);
+}
+
 void DialogController::SetRunDialogFlag(bool visible) {
     if (Controller::c) Controller::c->IsDialogVisible = visible;
 }
@@ -75,7 +85,7 @@ void DialogController::Animate(float amount) {
     // Ease out: fast at first, settling on the final size.
     const float eased = 1 - (1 - amount) * (1 - amount);
     if (window) {
-        const float s = START_SCALE + (1 - START_SCALE) * eased;
+        const float s = (START_SCALE + (1 - START_SCALE) * eased) * fitScale_;
         window->localScale = {s, s, 1};
     }
     if (dim) dim->color.a = DIM_ALPHA * eased;

@@ -18,6 +18,9 @@ class DialogController : public Component {
 
     // The back key closes the dialog (its per-frame step calls Hide).
     bool isCloseOnEsc = true;
+    // A dialog that opens on top of this one (the ad privacy form over the settings): while it is open,
+    // and in the frame it closes, the back key is its own and this one ignores it.
+    const DialogController* above = nullptr;
     // The animated parts, set by the builder: the dimmed world behind and the centred window.
     Image* dim = nullptr;
     Transform* window = nullptr;
@@ -29,10 +32,17 @@ class DialogController : public Component {
     // Open: shown and not closing. A closing dialog fades out for CLOSE_SECONDS with its panel still on, but
     // it is no longer visible to the game: its buttons do nothing and the report leaves it out.
     bool IsVisible() const;
+    // Open, or closed during this frame: a back key pressed this frame belongs to this dialog.
+    bool HoldsTheBackKey() const;
 
     // An operation for one of this dialog's buttons that runs only while the dialog is open, so a press on
     // a fading dialog, or a second press in the frame that closed it, does nothing.
     std::function<void()> WhileOpen(std::function<void()> operation);
+
+    // A scale on top of the open and close animation, below 1 for a window that must shrink to fit the
+    // room on screen (under a banner).
+    void SetFitScale(float scale);
+    float fitScale() const { return fitScale_; }
 
   protected:
     void Update() final;
@@ -48,6 +58,8 @@ class DialogController : public Component {
     bool open_ = false;
     // The back key that opened a dialog (through another dialog's step) must not also act on it.
     std::int64_t shownFrame_ = -1;
+    std::int64_t hiddenFrame_ = -1;
     bool closing_ = false;
     float animation_ = 0;  // 0 closed .. 1 open
+    float fitScale_ = 1;
 };

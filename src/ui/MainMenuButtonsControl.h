@@ -8,12 +8,16 @@
 #include "engine/SingleInstance.h"
 
 class RetractableButton;
+class Transform;
 
 class MainMenuButtonsControl : public Component {
   public:
     static SingleInstance<MainMenuButtonsControl> mm;
 
     std::vector<RetractableButton*> buttonsToHideOnMove;
+    // The group of the round buttons at the top edges, which a banner pushes down (the bottom button
+    // stays where it is).
+    Transform* topButtons = nullptr;
     std::vector<RetractableButton*> buttonsToHideOnStart;
     bool isMovingNotStarted = true;
     bool isGameStarted = false;

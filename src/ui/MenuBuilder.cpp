@@ -118,17 +118,20 @@ MainMenuButtonsControl* BuildMenu(Scene& scene, Transform& canvas) {
     auto* menu = root->AddComponent<MainMenuButtonsControl>();
     root->AddComponent<ExitDialogOnEsc>();
     Transform& r = root->transform;
+    // The edge buttons in one group: a banner in the top band moves it down.
+    Transform& top = scene.CreateObject("TopButtons", &r)->transform;
+    menu->topButtons = &top;
     using Edge = RetractableButton::Edge;
-    auto* missions = EdgeButton(scene, r, "missionsButton", MenuIcons::Missions(), PRIMARY,
+    auto* missions = EdgeButton(scene, top, "missionsButton", MenuIcons::Missions(), PRIMARY,
                                 Open(&UIController::ShowMissionDialog), Edge::Left, TOP);
-    auto* daily = EdgeButton(scene, r, "dailyChallengeButton", MenuIcons::LetterTile(), PRIMARY,
+    auto* daily = EdgeButton(scene, top, "dailyChallengeButton", MenuIcons::LetterTile(), PRIMARY,
                              Open(&UIController::ShowDailyChallengeDialog), Edge::Left, TOP + STEP);
-    auto* store = EdgeButton(scene, r, "storeButton", MenuIcons::Bag(), PRIMARY,
+    auto* store = EdgeButton(scene, top, "storeButton", MenuIcons::Bag(), PRIMARY,
                              Open(&UIController::ShowShopDialog), Edge::Right, TOP);
-    auto* settings = EdgeButton(scene, r, "settingsButton", MenuIcons::Gear(), PRIMARY,
+    auto* settings = EdgeButton(scene, top, "settingsButton", MenuIcons::Gear(), PRIMARY,
                                 Open(&UIController::ShowSettingsDialog), Edge::Right, TOP + STEP);
     auto* leaderboard =
-        EdgeButton(scene, r, "leaderboardButton", UiIcons::Trophy(), PRIMARY,
+        EdgeButton(scene, top, "leaderboardButton", UiIcons::Trophy(), PRIMARY,
                    WhenNoDialog([menu] { menu->ShowLeaderboard(); }), Edge::Right, TOP + 2 * STEP);
     auto* freeStuff = FreeStuff(scene, r);
     menu->buttonsToHideOnMove = {missions, daily, store, freeStuff};

@@ -57,7 +57,7 @@ UiSceneObjects UiScene::Build(Scene& scene, bool withLoadingScreen) {
     out.hud = HudBuilder::Build(scene, c);
     // The menu buttons at the edges, under the dialogs.
     out.menu = MenuBuilder::BuildMenu(scene, c);
-    MenuBuilder::BuildDropDown(scene, c);
+    out.dropDown = MenuBuilder::BuildDropDown(scene, c);
 
     GameObject* uiObject = scene.CreateObject("UIController");
     uiObject->SetActive(false);

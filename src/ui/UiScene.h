@@ -3,6 +3,7 @@
 // dialogs (all switched off), and the UIController that opens them. Dialogs other parts fill are built by
 // their own functions, called from here with one line each.
 class Canvas;
+class DropDown;
 class HUDController;
 class LoadingDialogController;
 class MainMenuButtonsControl;
@@ -14,6 +15,7 @@ struct UiSceneObjects {
     UIController* ui = nullptr;
     HUDController* hud = nullptr;
     MainMenuButtonsControl* menu = nullptr;
+    DropDown* dropDown = nullptr;
     LoadingDialogController* loading = nullptr;  // only when asked for
 };
 

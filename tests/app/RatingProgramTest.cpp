@@ -75,7 +75,7 @@ TEST_F(RatingProgramTest, ThePromptComesAfterFinishedRunsAndItsButtonsAnswerIt) 
     EXPECT_EQ(due["rating"]["events"].AsInt(), 0);
     EXPECT_FALSE(due["rating"]["lastShowTime"].IsNull());
     EXPECT_EQ(due["state"].Text(), "GameIsRunning");
-    EXPECT_EQ(due["dialogs"].Size(), 0u) << "no other dialog under it";
+    EXPECT_EQ(CompactText(due["dialogs"]), "[\"ratingDialog\"]") << "no other dialog under it";
     EXPECT_TRUE(due["isDialogVisible"].AsBool().value_or(false));
 
     const JsonValue afterLater = Play("later", later, 4, end + 20, run + Press(due, "RateLaterButton", end));

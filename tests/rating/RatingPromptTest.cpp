@@ -1,6 +1,7 @@
 // The rating prompt in the real game scene: the end-of-run dialog counts the runs, the due prompt waits
-// until that dialog has been left and opens over the next still run, blocks the character, and its answers
-// (rate now, later, never, the cross and the back key) do what they say, also across a restart.
+// until that dialog has been left and opens over the next still run, holds the character, gives way to a
+// dialog that comes up over it, and its answers (rate now, later, never, the cross and the back key) do
+// what they say, also across a restart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +85,17 @@ TEST_F(RatingPromptTest, ThePromptOpensOnlyOnceTheEndOfRunDialogIsLeftAndHoldsTh
     Frames(1);
     EXPECT_TRUE(gc.IsDialogVisible);
     EXPECT_TRUE(manager->IsPromptOpen());
+    // A dialog that comes up over it (a house banner's press opens one) goes first; the prompt returns.
+    ui.ShowDailyChallengeDialog();
+    Frames(2);
+    EXPECT_FALSE(manager->IsPromptOpen());
+    EXPECT_TRUE(manager->IsPromptWaiting());
+    EXPECT_TRUE(gc.IsDialogVisible) << "the other dialog's flag is left alone";
+    ui.dailyChallengeDialog->Hide();
+    Frames(12);
+    EXPECT_TRUE(manager->IsPromptOpen());
+    EXPECT_TRUE(gc.IsDialogVisible);
+    EXPECT_TRUE(RatingEvents().empty());
 
     Tap("RateLaterButton");
     EXPECT_FALSE(manager->IsPromptOpen());

@@ -45,8 +45,8 @@ TEST_F(ShippedContent, BothTablesHoldEveryKeyWithTheSamePlaceholders) {
         ASSERT_TRUE(de != nullptr && de->IsScalar()) << "German lacks " << key;
         EXPECT_EQ(Placeholders(en->Text()), Placeholders(de->Text())) << key;
     }
-    EXPECT_EQ(english.Size(), 260u);
-    EXPECT_EQ(german.Size(), 260u);
+    EXPECT_EQ(english.Size(), 263u);
+    EXPECT_EQ(german.Size(), 263u);
 }
 
 TEST_F(ShippedContent, MissionTextsCarryThePlaceholdersTheirFormattersFill) {

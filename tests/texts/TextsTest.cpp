@@ -145,8 +145,9 @@ TEST_F(TextsTest, PropertiesAreFoundByName) {
     EXPECT_EQ(Texts::FindProperty("ChallengeFrinedsDialogSMInfo"), &Texts::ChallengeFrinedsDialogSMInfo);
 }
 
-// The table's 242 properties and the game's own seven (sending a challenge, the leaderboard screen).
-TEST(TextProperties, ThereAre249WithUniqueNamesAndKnownKeys) {
+// The table's 242 properties and the game's own ten (sending a challenge, the leaderboard screen, the ad
+// consent form).
+TEST(TextProperties, ThereAre252WithUniqueNamesAndKnownKeys) {
     std::set<std::string> names;
     std::set<std::string> keys(TEXT_KEYS.begin(), TEXT_KEYS.end());
     int count = 0;
@@ -156,10 +157,10 @@ TEST(TextProperties, ThereAre249WithUniqueNamesAndKnownKeys) {
     EXPECT_EQ(keys.count(key), 1u) << key;
     HOLDLINE_TEXT_PROPERTIES(HOLDLINE_COUNT_PROPERTY)
 #undef HOLDLINE_COUNT_PROPERTY
-    EXPECT_EQ(count, 249);
-    EXPECT_EQ(names.size(), 249u);
-    EXPECT_EQ(keys.size(), 260u);
-    EXPECT_EQ(TEXT_KEYS.size(), 261u);
+    EXPECT_EQ(count, 252);
+    EXPECT_EQ(names.size(), 252u);
+    EXPECT_EQ(keys.size(), 263u);
+    EXPECT_EQ(TEXT_KEYS.size(), 264u);
 }
 
 TEST(DeviceLanguageTest, LocaleNamesMapToEnglishLanguageNames) {
