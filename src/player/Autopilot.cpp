@@ -204,7 +204,7 @@ bool Autopilot::Plan(float y, float fall) {
     // down to a floor; one that speeds up is planned at today's speed. Either way the plan is never faster
     // than the character.
     const double before = lastFall_ / CELL;
-    if (before > speed) {
+    if (before > speed + SLOWING_NOTICED) {
         query.cellsPerFrameChange = speed - before;
         query.changeFrames =
             std::min(SLOWING_FRAMES, static_cast<int>((1 - MIN_PLAN_SPEED) * speed / (before - speed)));
@@ -214,25 +214,35 @@ bool Autopilot::Plan(float y, float fall) {
     // where it is while waiting costs nothing.
     for (float look = LOOK; look >= MIN_LOOK; look /= 2) {
         const int cells = static_cast<int>(look / CELL);
-        // Moving at full speed with nothing in the way.
-        const int unhindered = static_cast<int>(std::ceil((cells - first - 1) / speed));
         std::optional<Passage> move;
         int moveLane = lane_;
-        for (int k = 0; k < HazardWatch::LANE_COUNT; ++k) {
-            const int lane = (lane_ + k) % HazardWatch::LANE_COUNT;  // the current lane first: it wins ties
-            watch_.Forecast(y + fall, lane, cells - first, PLAN_FRAMES, moveGrid_);
+        // A move in `lane`, looked at only as far as it could still arrive before `bound` (0: any time).
+        auto tryMove = [&](int lane, int bound) {
+            const int frames = bound > 0 ? std::min(PLAN_FRAMES, bound) : PLAN_FRAMES;
+            watch_.Forecast(y + fall, lane, cells - first, frames + 1, moveGrid_);
             query.base = &moveGrid_;
+            query.maxSteps = bound > 0 ? bound - 1 : PLAN_FRAMES;
             std::optional<Passage> p = FindSafePassage(query);
             if (p && (!move || p->arrivalStep < move->arrivalStep)) {
                 move = std::move(p);
                 moveLane = lane;
             }
-            // Nothing in the way of the current lane: no choice does better.
-            if (k == 0 && move && move->arrivalStep <= unhindered) return true;
-        }
+        };
+        // The current lane first (it wins ties); with nothing in its way no choice does better.
+        tryMove(lane_, 0);
+        if (move && move->arrivalStep <= static_cast<int>(std::ceil((cells - first - 1) / speed)))
+            return true;
         watch_.Forecast(y, lane_, cells, PLAN_FRAMES, waitGrid_);
         query.base = &waitGrid_;
+        query.maxSteps = PLAN_FRAMES;
         const std::optional<Passage> wait = FindSafePassage(query);
+        // Other lanes for the whole stretch only: the shorter ones look for a place to wait nearer.
+        for (int k = 1; k < HazardWatch::LANE_COUNT && look == LOOK; ++k) {
+            const int best = std::min(wait ? wait->arrivalStep : PLAN_FRAMES + 1,
+                                      move ? move->arrivalStep : PLAN_FRAMES + 1);
+            if (best <= 1) break;
+            tryMove((lane_ + k) % HazardWatch::LANE_COUNT, best);
+        }
         if (move && (!wait || move->arrivalStep < wait->arrivalStep)) {
             lane_ = moveLane;
             return true;

@@ -37,7 +37,7 @@ class Autopilot {
     // when no way through the whole one shows, and the longest wait without any way showing before it goes
     // on regardless for GIVE_UP_FRAMES (a hazard that never clears the line's centre).
     static constexpr float LOOK = 5.0f;
-    static constexpr int PLAN_FRAMES = 360;
+    static constexpr int PLAN_FRAMES = 240;
     static constexpr float MIN_LOOK = 0.6f;
     static constexpr int MAX_WAIT_FRAMES = 600;
     static constexpr int GIVE_UP_FRAMES = 30;
@@ -45,6 +45,7 @@ class Autopilot {
     // to no less than MIN_PLAN_SPEED of the speed it starts from.
     static constexpr int SLOWING_FRAMES = 60;
     static constexpr double MIN_PLAN_SPEED = 0.4;
+    static constexpr double SLOWING_NOTICED = 1e-3;  // cells a frame, above the rounding of the frame time
 
     Autopilot(std::shared_ptr<const TileLibrary> library, std::uint64_t seed);
     ~Autopilot();
