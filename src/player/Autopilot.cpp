@@ -251,7 +251,8 @@ bool Autopilot::Plan(float y, float fall) {
     }
     // No way through even the shortest stretch: stay while the spot is safe, and not for ever.
     if (waitedFrames_ >= MAX_WAIT_FRAMES) {
-        Debug::Log("autopilot: no safe way seen for " + std::to_string(waitedFrames_) + " frames; going on");
+        Debug::Log("autopilot: no safe way seen for " + std::to_string(waitedFrames_) + " frames in " +
+                   watch_.TagAt(y) + "; going on");
         waitedFrames_ = 0;
         goingOn_ = GIVE_UP_FRAMES;
         return true;

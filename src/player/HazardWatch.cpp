@@ -226,6 +226,14 @@ bool HazardWatch::HazardsBetween(float fromY, float toY) const {
     });
 }
 
+std::string HazardWatch::TagAt(float y) const {
+    const Watched* best = nullptr;
+    for (const auto& w : tiles_)
+        if (!w->parts.empty() && w->baseY + w->height >= y && (!best || w->baseY < best->baseY))
+            best = w.get();
+    return best ? best->tile->tag : "";
+}
+
 bool HazardWatch::HarmfulNow(float y, int lane) const {
     for (const auto& w : tiles_) {
         if (w->parts.empty() || y < w->baseY || y > w->baseY + w->height) continue;

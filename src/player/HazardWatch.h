@@ -6,6 +6,7 @@
 // whole stretch of line beside which it has been seen. The autopilot plans its way up on the forecast.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -53,6 +54,9 @@ class HazardWatch {
     void Forecast(float fromY, int lane, int cells, int steps, HarmGrid& grid) const;
     // True when a hazard's solid texel covers the lane at world height y now.
     bool HarmfulNow(float y, int lane) const;
+    // The tag of the watched hazard tile that covers world height y or the nearest one above it; "" when
+    // none (for log lines).
+    std::string TagAt(float y) const;
     // The lane's offset from the centre of a line `width` wide.
     static float Offset(int lane, float width);
 
