@@ -20,7 +20,7 @@ class TileLibrary;
 class HazardWatch {
   public:
     static constexpr float CELL = 1.0f / 96;  // length of a line cell in world units
-    static constexpr int HISTORY = 720;       // frames remembered of each hazard (12 s at 60 frames a second)
+    static constexpr int HISTORY = 900;       // frames remembered of each hazard (15 s at 60 frames a second)
     // Lanes along the line: offsets from its centre, held LANE_MARGIN inside its edges where it is narrow.
     // A hazard that reaches into one side of the line leaves the other side free.
     static constexpr float LANES[] = {0.0f, 0.2f, -0.2f, 0.4f, -0.4f};
