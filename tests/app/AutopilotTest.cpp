@@ -149,8 +149,8 @@ TEST_F(AutopilotSceneTest, TheHazardForecastHoldsEveryHarmThatComesAndLeavesTheR
 class AutopilotProgramTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutopilotProgramTest, PlaysPastDistanceThreeHundredWithoutACrash) {
-    const TempFolder temp{"holdline-autopilot-seed-" + std::to_string(GetParam())};
-    const std::filesystem::path& dir = temp.path();
+    const TempFolder folder("holdline-autopilot-seed-" + std::to_string(GetParam()));
+    const std::filesystem::path& dir = folder.path();
     const std::string command = std::string(HOLDLINE_BINARY) + " --headless --autopilot --frames " +
                                 std::to_string(AfterLoading(6600)) + " --seed " + std::to_string(GetParam()) +
                                 " --data-dir " + (dir / "data").string() + " --report " +
@@ -172,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(TenSeeds, AutopilotProgramTest, ::testing::Range(1, 11)
 
 // The same seed plays the same game; another seed steers a little differently.
 TEST(AutopilotDeterminismTest, TheSameSeedGivesTheSameReport) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "holdline-autopilot-same";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // A folder of its own: tests of other builds may run at the same time.
+    const TempFolder folder("holdline-autopilot-same");
+    const std::filesystem::path& dir = folder.path();
     auto play = [&](int seed, const std::string& name) {
         const std::string command = std::string(HOLDLINE_BINARY) +
                                     " --headless --autopilot --frames 900 --fixed-dt 0.0166667 --seed " +
@@ -201,7 +201,6 @@ TEST(AutopilotDeterminismTest, TheSameSeedGivesTheSameReport) {
     EXPECT_EQ(withoutIdentity(first), withoutIdentity(second));
     EXPECT_NE(Json::Parse(first).value["player"]["x"].AsFloat(),
               Json::Parse(other).value["player"]["x"].AsFloat());
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
