@@ -3,10 +3,13 @@
 #include <string>
 
 #include "analytics/TalvikAnalytics.h"
+#include "core/Controller.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/SingleInstance.h"
 #include "progression/CurrencyController.h"
+#include "progression/MissionController.h"
+#include "progression/TrackingEngine.h"
 #include "storage/SecurePrefs.h"
 
 namespace {
@@ -37,6 +40,10 @@ const char* NameOf(AppEvent event) {
 
 bool SavePoints::Flush(std::string_view why) {
     TalvikAnalytics::Flush();
+    // The counters and the mission set go with the wallet: otherwise a set completed in a run that the
+    // player leaves is paid (the wallet is saved) but neither kept nor counted at the next start.
+    TrackingEngine::te().Save();
+    if (Controller::c && Controller::c->missionController) Controller::c->missionController->Save();
     CurrencyController& wallet = CurrencyController::cc();
     wallet.Save();
     const bool saved = SecurePrefs::Save();
