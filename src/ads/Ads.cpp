@@ -32,6 +32,8 @@ void Ads::Start() {
     Provider().LoadInterstitialAd();
 }
 
+void Ads::Update() { SecondsSinceLastAd(); }
+
 void Ads::OnDestroy() {
     ads.Clear(this);
     adsProvider_.reset();  // while the network it talks to still exists
@@ -61,13 +63,20 @@ void Ads::HideBanner() {
     if (adsProvider_) adsProvider_->HideBanner();
 }
 
+double Ads::SecondsSinceLastAd() {
+    // A clock set back behind the last ad would hold interstitials back for as long as it was moved (or,
+    // read as "long ago", let the next one come early): the spacing counts from now instead.
+    if (DateTime::TicksBetween(lastAdTime, DateTime::Now()) < 0) lastAdTime = DateTime::Now();
+    return static_cast<double>(DateTime::TicksBetween(lastAdTime, DateTime::Now())) /
+           DateTime::TICKS_PER_SECOND;
+}
+
 bool Ads::CanShowInterstitial() {
     if (areAdsDisabled) return false;
     if (!Provider().IsInterstitialAdLoaded()) return false;
     const Controller* gc = Controller::c;
     if (!gc || gc->GetDistance() < 10) return false;
-    const double since =
-        static_cast<double>(DateTime::TicksBetween(lastAdTime, DateTime::Now())) / DateTime::TICKS_PER_SECOND;
+    const double since = SecondsSinceLastAd();
     const std::string why = HonestAds::WhyNotInterstitial(HonestAds::Now(since, Provider().IsAdVisible()));
     if (!why.empty()) {
         Debug::Log("No interstitial: " + why);
@@ -77,10 +86,7 @@ bool Ads::CanShowInterstitial() {
 }
 
 void Ads::ShowAd() {
-    const double since =
-        static_cast<double>(DateTime::TicksBetween(lastAdTime, DateTime::Now())) / DateTime::TICKS_PER_SECOND;
-    // A clock set backwards makes the last ad lie in the future: that is no pause either.
-    if (since >= 0 && since < MIN_TIME_BETWEEN_ADS) return;
+    if (SecondsSinceLastAd() < MIN_TIME_BETWEEN_ADS) return;
     AdsProvider& provider = Provider();
     if (provider.IsInterstitialAdLoaded()) {
         lastAdTime = DateTime::Now();

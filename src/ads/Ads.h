@@ -49,9 +49,13 @@ class Ads : public Component {
   protected:
     void Awake() override;
     void Start() override;
+    // Notices a clock set back in the frame it happens.
+    void Update() override;
     void OnDestroy() override;
 
   private:
+    double SecondsSinceLastAd();
+
     std::unique_ptr<AdsProvider> adsProvider_;
     std::uint32_t chanceState_ = 0x9E3779B9u;
 };

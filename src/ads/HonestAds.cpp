@@ -1,6 +1,7 @@
 #include "ads/HonestAds.h"
 
 #include "core/Controller.h"
+#include "rating/RatingManager.h"
 #include "ui/ContinueDialogController.h"
 #include "ui/NewChallengeInfoDialogController.h"
 #include "ui/UIController.h"
@@ -15,6 +16,8 @@ std::string HonestAds::WhyNotInterstitial(const HonestAdsState& s) {
 }
 
 bool HonestAds::DecisionDialogOpen() {
+    // The rating prompt is no dialog of the UIController's, but it waits for an answer all the same.
+    if (RatingManager::IsRatingDialogOpen()) return true;
     const UIController* ui = UIController::uic;
     if (!ui) return false;
     const DialogController* decisions[] = {ui->continueGameDialog, ui->exitDialog, ui->cookiesConsentDialog,

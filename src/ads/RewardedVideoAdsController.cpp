@@ -44,11 +44,16 @@ int RewardedVideoAdsController::GetSecondsFromLastVideo() const {
     return static_cast<int>(std::nearbyint(seconds));
 }
 
+void RewardedVideoAdsController::FollowClockSetBack() {
+    // A clock set back behind the last watched video would hold the pause for as long as it was moved;
+    // counting the pause from now instead neither blocks videos for days nor lets the next one come early.
+    if (GetSecondsFromLastVideo() < 0) lastVideoViewTime = DateTime::UtcNow();
+}
+
 bool RewardedVideoAdsController::CanPlayVideoAd() {
     if (!currentRAP_ || !currentRAP_->CanPlayVideoAd()) return false;
-    const int since = GetSecondsFromLastVideo();
-    // A clock set back behind the last video counts as the pause being over, not as a pause of days.
-    return since > MinSecondsBetweenVideos || since < 0;
+    FollowClockSetBack();
+    return GetSecondsFromLastVideo() > MinSecondsBetweenVideos;
 }
 
 bool RewardedVideoAdsController::IsVideoAvailable() { return CanPlayVideoAd(); }
@@ -57,10 +62,10 @@ bool RewardedVideoAdsController::IsVideoPlaying() { return currentRAP_ && curren
 
 void RewardedVideoAdsController::Update() {
     if (!currentRAP_) return;
-    if (!CanPlayVideoAd() && !currentRAP_->IsVideoPlaying()) {
-        const int since = GetSecondsFromLastVideo();
-        if (since > MinSecondsBetweenVideos || since < 0) currentRAP_->PrecacheVideo();
-    }
+    FollowClockSetBack();
+    if (!CanPlayVideoAd() && !currentRAP_->IsVideoPlaying() &&
+        GetSecondsFromLastVideo() > MinSecondsBetweenVideos)
+        currentRAP_->PrecacheVideo();
 }
 
 void RewardedVideoAdsController::PlayVideoAd() {

@@ -52,6 +52,8 @@ class RewardedVideoAdsController : public Component {
     void OnDestroy() override;
 
   private:
+    void FollowClockSetBack();
+
     std::unique_ptr<RewardedVideoAdsProviderNetwork> networkProvider_;
     RewardedVideoAdsProvider* currentRAP_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/DialogPreview.h"
+#include "notifications/ReminderLink.h"
 #include "social/ChallengeLink.h"
 
 namespace {
@@ -48,8 +49,9 @@ std::string AppUsage() {
            "  --screenshot PATH  write the last frame as a PNG\n"
            "  --input FILE       play an input script (see README)\n"
            "  --report PATH      write a JSON report of the run at exit\n"
-           "  --link URL         start with a challenge link (holdline://challenge?game=...); the link\n"
-           "                     may also be given alone, without --link\n"
+           "  --link URL         start with a challenge link (holdline://challenge?game=...) or a\n"
+           "                     reminder's link (holdline://reminder?id=N); the link may also be given\n"
+           "                     alone, without --link\n"
            "  --dialog NAME      open that dialog at the start (for looking at it): a UIController\n"
            "                     field name such as gameFinished, or continueGameDialog.blue\n"
            "  --now YYYY-MM-DDTHH:MM:SS  the local date and time the game starts at; the clock then\n"
@@ -212,6 +214,11 @@ OptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             r.error += " (got \"" + value + "\")";
             return r;
         }
+    }
+    // A reminder's link goes to the reminders, every other holdline:// link to the challenges.
+    if (o.link && ReminderLink::IsReminderLink(*o.link)) {
+        o.reminderLink = std::move(o.link);
+        o.link.reset();
     }
     return r;
 }

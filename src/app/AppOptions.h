@@ -24,6 +24,8 @@ struct AppOptions {
     // A challenge link to start with (--link URL, or the link as a bare argument, as a desktop passes it
     // when a holdline:// address is opened). Outside input: it is read, and refused, by the game.
     std::optional<std::string> link;
+    // The same for a reminder's link (holdline://reminder?id=N): the parser puts such a link here instead.
+    std::optional<std::string> reminderLink;
     // --dialog NAME: a dialog (UIController field name) opened at the start, for looking at it.
     std::string dialog;
     // --now: the local date and time the game starts at; none: the system clock.

@@ -10,6 +10,7 @@
 #include "app/GameScene.h"
 #include "app/MenuReport.h"
 #include "app/RatingSetup.h"
+#include "app/RemindersSetup.h"
 #include "app/RunReport.h"
 #include "app/SocialSetup.h"
 #include "app/TrackReport.h"
@@ -69,6 +70,7 @@ void BuildGameAppScene(Scene& scene, AppContext& context) {
     if (!context.options.dialog.empty())
         scene.CreateObject("DialogPreview")->AddComponent<DialogPreview>()->dialog = context.options.dialog;
     AddSocialReport(context.report);
+    AddReminders(scene, context);
     AddAds(scene, context, objects);
     AddRating(scene, context, objects);
 }

@@ -18,8 +18,10 @@ void RatingManager::Awake() {
     if (dialogUI) dialogUI->Manager = this;  // also while silenced: the dialog preview can open it
     RatingScheduler::RepairStoredValues();
     if (IsSilenced()) {
-        if (PlayerPrefs::GetInt(neverShowKey, 0) != PlayerPrefs::GetInt(neverShowKey, 1))
+        if (PlayerPrefs::GetInt(neverShowKey, 0) != PlayerPrefs::GetInt(neverShowKey, 1)) {
             Debug::LogError("RatingManager.NeverShow is not a whole number; the rating prompt stays silent");
+            PlayerPrefs::SetInt(neverShowKey, 1);  // said once
+        }
         return;
     }
     MakeScheduler();

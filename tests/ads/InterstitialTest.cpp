@@ -3,7 +3,11 @@
 #include "AdsFixture.h"
 #include "ads/ConsentSDK.h"
 #include "ads/HonestAds.h"
+#include "engine/Canvas.h"
 #include "engine/PlayerPrefs.h"
+#include "rating/RatingDialog.h"
+#include "rating/RatingManager.h"
+#include "rating/RatingScene.h"
 
 TEST_F(AdsTest, PlayAgainTwentySecondsApartShowsOneInterstitialThirtyOneApartBoth) {
     struct Case {
@@ -34,18 +38,20 @@ TEST_F(AdsTest, TheHonestRulesHoldBackAnInterstitial) {
         float distance;
         UpdateState state;
         bool moving;
-        bool continueOpen;
+        const char* waits;  // the decision dialog open: "", "continue" or "rating"
         float coin;
         bool shows;
     };
     const std::vector<Case> cases = {
-        {"a run of 50 ended", 50, UpdateState::PlayerIsDead, false, false, 1.0f, true},
-        {"a run below distance 10", 9.9f, UpdateState::PlayerIsDead, false, false, 1.0f, false},
-        {"no run has ended yet", 50, UpdateState::InMainMenu, false, false, 1.0f, false},
-        {"the run moves", 50, UpdateState::GameIsRunning, true, false, 1.0f, false},
-        {"the continue dialog waits", 50, UpdateState::PlayerIsDead, false, true, 1.0f, false},
-        {"the coin says no", 50, UpdateState::PlayerIsDead, false, false, 0.5f, false},
+        {"a run of 50 ended", 50, UpdateState::PlayerIsDead, false, "", 1.0f, true},
+        {"a run below distance 10", 9.9f, UpdateState::PlayerIsDead, false, "", 1.0f, false},
+        {"no run has ended yet", 50, UpdateState::InMainMenu, false, "", 1.0f, false},
+        {"the run moves", 50, UpdateState::GameIsRunning, true, "", 1.0f, false},
+        {"the continue dialog waits", 50, UpdateState::PlayerIsDead, false, "continue", 1.0f, false},
+        {"the rating prompt waits", 50, UpdateState::PlayerIsDead, false, "rating", 1.0f, false},
+        {"the coin says no", 50, UpdateState::PlayerIsDead, false, "", 0.5f, false},
     };
+    RatingManager* rating = RatingScene::Build(scene, objects.ui.canvas->transform());
     Frames(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -53,11 +59,14 @@ TEST_F(AdsTest, TheHonestRulesHoldBackAnInterstitial) {
         gc.distance = c.distance;
         gc.currentState = c.state;
         gc.IsMoving = c.moving;
-        if (c.continueOpen) ui.continueGameDialog->Show();
+        const std::string waits = c.waits;
+        if (waits == "continue") ui.continueGameDialog->Show();
+        if (waits == "rating") rating->OpenPrompt();
         Frames(20);
         coin = c.coin;
         EXPECT_EQ(UiServices::Get().canShowInterstitial(), c.shows);
-        if (c.continueOpen) ui.continueGameDialog->Hide();
+        if (waits == "continue") ui.continueGameDialog->Hide();
+        if (waits == "rating") rating->dialogUI->Hide();
         Frames(20);
         gc.IsMoving = false;
     }

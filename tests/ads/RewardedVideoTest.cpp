@@ -95,6 +95,9 @@ TEST_F(AdsTest, AClockSetBackStillLoadsAndPaysOnce) {
     EXPECT_EQ(watched, 1);
     Clock(-3 * 86400.0);
     network.VideoLoads();
+    // The pause counts from the moment the clock went back: not three days, and not nothing either.
+    EXPECT_FALSE(UiServices::Get().canPlayVideoAd());
+    Clock(21);
     EXPECT_TRUE(UiServices::Get().canPlayVideoAd());
 }
 

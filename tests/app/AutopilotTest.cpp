@@ -136,14 +136,15 @@ TEST(AutopilotDeterminismTest, TheSameSeedGivesTheSameReport) {
         EXPECT_EQ(std::system(command.c_str()), 0);
         return Files::ReadAllText(dir / (name + ".json")).value_or("");
     };
-    // The player's id and nickname are random for every new data folder (one report line each); the play
-    // is not.
+    // The player's id and nickname are random for every new data folder, and the reminders run from the
+    // clock at the start (one report line each); the play is not.
     auto withoutIdentity = [](const std::string& report) {
         std::string out, line;
         std::istringstream lines(report);
         while (std::getline(lines, line))
             if (line.find("\"userId\"") == std::string::npos &&
-                line.find("\"nickname\"") == std::string::npos)
+                line.find("\"nickname\"") == std::string::npos &&
+                line.find("\"reminders\"") == std::string::npos)
                 out += line + "\n";
         return out;
     };

@@ -88,13 +88,14 @@ TEST_F(PlayProgramTest, TheSameSeedStepAndScriptGiveTheSameRun) {
     const std::string first = Play("first", AfterLoading(260), script, extra);
     const std::string second = Play("second", AfterLoading(260), script, extra);
     ASSERT_FALSE(first.empty());
-    // Each fresh data folder is a new player with a random id and name, which the last run's link carries.
+    // Each fresh data folder is a new player with a random id and name, which the last run's link carries;
+    // the reminders' due times follow the clock at the start.
     const JsonValue a = Parse(first), b = Parse(second);
     ASSERT_EQ(a.Members().size(), b.Members().size());
     for (std::size_t i = 0; i < a.Members().size(); ++i) {
         const std::string& key = a.Members()[i].key;
         EXPECT_EQ(key, b.Members()[i].key);
-        if (key != "userId" && key != "nickname" && key != "lastLink") {
+        if (key != "userId" && key != "nickname" && key != "lastLink" && key != "reminders") {
             EXPECT_EQ(CompactText(a.Members()[i].value), CompactText(b.Members()[i].value)) << key;
         }
     }

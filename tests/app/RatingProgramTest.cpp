@@ -25,6 +25,9 @@ class RatingProgramTest : public ::testing::Test {
                    const std::string& script) {
         char now[40];
         std::snprintf(now, sizeof now, "--now 2027-03-%02dT10:00:00", 1 + day);
+        // A start a day or more after the last one finds a reminder come due and is greeted with the bonus
+        // dialog first; without the series the runs start at once, as this script plays them.
+        fs::remove(fs::path(run.DataFolder(data)) / "reminders.json");
         return run.Play(name, frames, script, now, data);
     }
     // A copy of a data folder as it is now, to play the same start in two ways.

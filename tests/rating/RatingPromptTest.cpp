@@ -4,6 +4,7 @@
 // what they say, also across a restart.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,39 @@ TEST_F(RatingPromptTest, EachAnswerDoesWhatItSaysAndRateNowAndNeverHoldAcrossRes
         for (int i = 0; i < 3; ++i) manager->IncrementCustomEventCount();
         EXPECT_EQ(manager->IsPromptWaiting(), !c.silenced);
         EXPECT_EQ(manager->scheduler == nullptr, c.silenced);
+    }
+}
+
+TEST_F(RatingPromptTest, AnEditedNeverEntryKeepsThePromptSilentUnlessItIsZero) {
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        bool silenced;
+        bool errorLine;
+    };
+    const std::string_view key = RatingManager::neverShowKey;
+    const Case cases[] = {
+        {"absent", [&] { PlayerPrefs::DeleteKey(key); }, false, false},
+        {"zero", [&] { PlayerPrefs::SetInt(key, 0); }, false, false},
+        {"one", [&] { PlayerPrefs::SetInt(key, 1); }, true, false},
+        {"negative", [&] { PlayerPrefs::SetInt(key, -3); }, true, false},
+        {"text", [&] { PlayerPrefs::SetString(key, "no"); }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Debug::Reset();
+        Debug::Capture();
+        c.store();
+        Restart();
+        EXPECT_EQ(RatingManager::IsSilenced(), c.silenced);
+        EXPECT_EQ(manager->scheduler == nullptr, c.silenced);
+        EXPECT_EQ(Debug::Contains("NeverShow is not a whole number"), c.errorLine);
+        // Said once: the next start finds a sound value.
+        Debug::Reset();
+        Debug::Capture();
+        Restart();
+        EXPECT_EQ(RatingManager::IsSilenced(), c.silenced);
+        EXPECT_FALSE(Debug::Contains("NeverShow"));
     }
 }
 
