@@ -2,7 +2,8 @@
 // HUD, audio on a device that plays nothing), with the autopilot steering, waiting for hazards, continuing
 // through the continue dialog and playing again from the end-of-run dialog. Prints the logic time of a
 // frame (Scene::Step alone, timed by hand) and heap allocations per frame after a minute and a half of
-// warm-up, with the autopilot's deaths and continues over the measured frames.
+// warm-up, over all frames and over the frames of steady play, with the autopilot's deaths and continues
+// over the measured frames.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -43,13 +44,20 @@ class NoAudio : public AudioDevice {
 
 using Clock = std::chrono::steady_clock;
 
+// The run moves under the held finger. A frame that moves before and after and in which the pools did not
+// grow (the scene made no new object) is steady play.
+bool Moving() {
+    const Controller* c = Controller::c;
+    return c && c->IsMoving && c->currentState == UpdateState::GameIsRunning;
+}
+
 void BM_AutopilotFrame(benchmark::State& state) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("holdline-autopilot-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     ResetGlobals();
-    Debug::Capture();
+    Debug::Discard();  // kept log lines would count as allocations the program does not make
     NoAudio audio;
     AudioDevice::Set(&audio);
     Files::SetDataPath(dir);
@@ -65,13 +73,14 @@ void BM_AutopilotFrame(benchmark::State& state) {
         for (int i = 0; i < 60 * 90; ++i) {
             pilot.Feed();
             scene->Step(0);
-            if (i % 600 == 0) Debug::Capture();  // the kept log lines would count as allocations
         }
         const int deaths = pilot.deaths(), continues = pilot.continues();
         std::int64_t allocations = 0, framesAllocating = 0, frames = 0;
+        std::int64_t steadyAllocations = 0, steadyFramesAllocating = 0, steadyFrames = 0;
         for (auto _ : state) {
-            if (frames % 600 == 0) Debug::Capture();  // drops the kept lines, outside the measured part
             pilot.Feed();
+            const bool moving = Moving();
+            const size_t objectsBefore = scene->ObjectCount();
             const std::int64_t before = HeapAllocations();
             const auto start = Clock::now();
             scene->Step(0);
@@ -80,10 +89,19 @@ void BM_AutopilotFrame(benchmark::State& state) {
             allocations += made;
             framesAllocating += made > 0;
             ++frames;
+            if (moving && Moving() && scene->ObjectCount() == objectsBefore) {
+                steadyAllocations += made;
+                steadyFramesAllocating += made > 0;
+                ++steadyFrames;
+            }
             state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         }
         state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
         state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+        state.counters["steady_frames"] = static_cast<double>(steadyFrames);
+        state.counters["steady_allocs/frame"] =
+            static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames > 0 ? steadyFrames : 1);
+        state.counters["steady_frames_allocating"] = static_cast<double>(steadyFramesAllocating);
         state.counters["deaths"] = pilot.deaths() - deaths;
         state.counters["continues"] = pilot.continues() - continues;
         state.counters["distance"] = Controller::c ? Controller::c->GetDistance() : 0;

@@ -53,7 +53,7 @@ class GameRun {
         : dir_(std::filesystem::temp_directory_path() / ("holdline-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        Debug::Capture();
+        Debug::Discard();  // kept log lines would count as allocations the program does not make
         AudioDevice::Set(&audio_);
         Files::SetDataPath(dir_);
         PlayerPrefs::Open(dir_);
@@ -150,6 +150,14 @@ class GameRun {
 
 using Clock = std::chrono::steady_clock;
 
+// A moving frame counts as steady play when the run still moves after it and the pools did not grow in it
+// (a pool grows while the first runs meet a tile kind, adaptor or item more often at once than before).
+bool SteadyAfter(const Scene& scene, size_t objectsBefore) {
+    const Controller* c = Controller::c;
+    return c && c->IsMoving && c->currentState == UpdateState::GameIsRunning &&
+           scene.ObjectCount() == objectsBefore;
+}
+
 void BM_GameFrame(benchmark::State& state) {
     GameRun run;
     // Warm up: the first runs meet every tile kind, adaptor and collectible, and the pools reach their size.
@@ -161,12 +169,14 @@ void BM_GameFrame(benchmark::State& state) {
     // dialogs or the start of the next run).
     std::int64_t allocations = 0, framesAllocating = 0, frames = 0;
     std::int64_t movingAllocations = 0, movingFramesAllocating = 0, movingFrames = 0;
+    std::int64_t steadyAllocations = 0, steadyFramesAllocating = 0, steadyFrames = 0;
     double movingSeconds = 0;
     const int deathsBefore = run.deaths();
     for (auto _ : state) {
         run.Finger();
         const bool moving = Controller::c && Controller::c->IsMoving &&
                             Controller::c->currentState == UpdateState::GameIsRunning;
+        const size_t objectsBefore = run.scene().ObjectCount();
         const std::int64_t before = HeapAllocations();
         const auto start = Clock::now();
         run.scene().Step(0);
@@ -181,6 +191,11 @@ void BM_GameFrame(benchmark::State& state) {
             movingFramesAllocating += made > 0;
             ++movingFrames;
             movingSeconds += seconds;
+            if (SteadyAfter(run.scene(), objectsBefore)) {
+                steadyAllocations += made;
+                steadyFramesAllocating += made > 0;
+                ++steadyFrames;
+            }
         }
         state.SetIterationTime(seconds);
     }
@@ -191,6 +206,10 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["moving_us"] = movingSeconds * 1e6 / moved;
     state.counters["moving_allocs/frame"] = static_cast<double>(movingAllocations) / moved;
     state.counters["moving_frames_allocating"] = static_cast<double>(movingFramesAllocating);
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames);
+    state.counters["steady_allocs/frame"] =
+        static_cast<double>(steadyAllocations) / static_cast<double>(std::max<std::int64_t>(steadyFrames, 1));
+    state.counters["steady_frames_allocating"] = static_cast<double>(steadyFramesAllocating);
     state.counters["deaths"] = run.deaths() - deathsBefore;
     state.counters["distance"] = Controller::c ? Controller::c->GetDistance() : 0;
 }

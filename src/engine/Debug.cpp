@@ -7,6 +7,7 @@
 namespace {
 struct LogState {
     bool capturing = false;
+    bool discarding = false;
     std::vector<LogLine> lines;
 };
 LogState& State() {
@@ -20,6 +21,7 @@ void Debug::LogError(std::string_view text) { Write(true, text); }
 
 void Debug::Write(bool error, std::string_view text) {
     LogState& s = State();
+    if (s.discarding) return;
     if (s.capturing) {
         s.lines.push_back({error, std::string(text)});
         return;
@@ -29,6 +31,13 @@ void Debug::Write(bool error, std::string_view text) {
 
 void Debug::Capture(bool on) {
     State().capturing = on;
+    State().discarding = false;
+    State().lines.clear();
+}
+
+void Debug::Discard() {
+    State().capturing = false;
+    State().discarding = true;
     State().lines.clear();
 }
 
@@ -42,6 +51,7 @@ bool Debug::Contains(std::string_view fragment) {
 
 void Debug::Reset() {
     State().capturing = false;
+    State().discarding = false;
     State().lines.clear();
 }
 

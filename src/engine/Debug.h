@@ -17,6 +17,9 @@ class Debug {
 
     // Start keeping lines (and stop printing them); Lines() returns what was kept since.
     static void Capture(bool on = true);
+    // Drop every line (neither printed nor kept) until Capture or Reset: for benchmarks, where keeping
+    // the lines would cost what printing them does not.
+    static void Discard();
     static const std::vector<LogLine>& Lines();
     static bool Contains(std::string_view fragment);
     static void Reset();

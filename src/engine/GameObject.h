@@ -85,6 +85,8 @@ class GameObject {
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // Room for `count` children, so that moving pooled objects under this one later takes no memory.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
 
   private:
     friend class Scene;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/RoutineFrames.h"
+
 class Component;
 using RoutineId = std::uint64_t;
 
@@ -25,6 +27,11 @@ class Routine {
         void return_void() {}
         void unhandled_exception();
         ~promise_type();
+        // Frames come from the reused lists of RoutineFrames.
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFrames::Free(frame, size);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

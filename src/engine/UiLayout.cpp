@@ -161,8 +161,11 @@ void WalkChildren(const GameObject& o, const UiNode& node, const Canvas& canvas,
 void UiLayout::Canvases(const Scene& scene, std::vector<const Canvas*>& out) {
     out.clear();
     for (auto& root : scene.roots()) CollectCanvases(*root, out);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A stable insertion sort: a scene has a handful of canvases, and std::stable_sort would take a
+    // buffer from the heap at every press.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 void UiLayout::Walk(const Canvas& canvas,

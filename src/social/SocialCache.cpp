@@ -50,7 +50,11 @@ std::string RecordFloatText(float value) {
     return text;
 }
 
-SocialCache::SocialCache(int gameLevel) : GameLevel(gameLevel) {}
+SocialCache::SocialCache(int gameLevel) : GameLevel(gameLevel) {
+    // Room for every tile a record keeps, taken before the run: entering a tile then never reallocates
+    // in the middle of play. Pages the list never reaches are not touched, so they take no memory.
+    tiles.reserve(static_cast<std::size_t>(MAX_TILES));
+}
 
 std::unique_ptr<SocialCache> SocialCache::FromJSON(std::string_view json) noexcept {
     try {

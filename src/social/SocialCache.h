@@ -40,7 +40,7 @@ class SocialCache {
     static constexpr std::size_t MAX_MEMBERS_PER_OBJECT = 32;
     static constexpr std::size_t MAX_VALUES = 6 * MAX_TILES + 64;
 
-    // A new, empty record of a run at that internal level.
+    // A new, empty record of a run at that internal level, with room for MAX_TILES entries.
     explicit SocialCache(int gameLevel);
 
     // Reads a record text. Null (and an error line in the log) when the reader rejects the text, "TIME" is

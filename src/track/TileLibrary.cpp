@@ -56,6 +56,7 @@ GameObject* TileLibrary::Build(Scene& scene, const TileLayout& layout) const {
     GameObject* coins = scene.CreateObject("COINS", &root->transform);
     for (Vector2 p : layout.CoinPositions()) {
         GameObject* slot = scene.CreateObject("COIN_SLOT", &coins->transform);
+        slot->ReserveChildren(1);  // the pooled coin it holds now and then
         slot->transform.localPosition = {p.x, p.y, 0};
         slot->AddComponent<CollectibleController>();
     }
@@ -81,6 +82,7 @@ GameObject* TileLibrary::Build(Scene& scene, const TileLayout& layout) const {
     std::vector<CollectibleController*> slots;
     for (Vector2 p : layout.SlotPositions()) {
         GameObject* slot = scene.CreateObject("COLLECTIBLE_SLOT", &root->transform);
+        slot->ReserveChildren(1);  // the pooled item it holds now and then
         slot->transform.localPosition = {p.x, p.y, 0};
         slots.push_back(slot->AddComponent<CollectibleController>());
     }

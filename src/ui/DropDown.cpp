@@ -34,7 +34,10 @@ const char* ProgressItemTypeName(ProgressItemType type) {
     return "";
 }
 
-void DropDown::Awake() { dd.Set(this); }
+void DropDown::Awake() {
+    dd.Set(this);
+    queue.reserve(8);  // more rarely wait at once
+}
 
 void DropDown::OnDestroy() { dd.Clear(this); }
 
@@ -76,8 +79,8 @@ void DropDown::MissionSetCompleted() {
 void DropDown::Update() {
     if (state != ProgressState::Waiting || queue.empty()) return;
     state = ProgressState::InProgress;
-    showing_ = queue.front();
-    queue.pop_front();
+    showing_ = std::move(queue.front());
+    queue.erase(queue.begin());
     const ProgressItem& item = *showing_;
     switch (item.Type) {
         case ProgressItemType::DC_LETTER_COLLECTED:

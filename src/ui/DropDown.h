@@ -3,7 +3,6 @@
 // daily letter (the word with its collected letters), the daily challenge completed (with the streak day),
 // a mission or a mission set completed, a friend's score beaten. Messages that arrive together queue and
 // show one at a time, in order; one cycle lasts about four seconds.
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -46,7 +45,9 @@ class DropDown : public Component {
     TextLabel* missionSetGemCountText = nullptr;
     float dx = 132;     // spacing of the letters, canvas units
     float slide = 330;  // how far the panel comes down
-    std::deque<ProgressItem> queue;
+    // Waiting messages, first first. A vector: its room is kept, so a message in the middle of a run takes
+    // no new memory (a deque takes and gives back a block every few messages).
+    std::vector<ProgressItem> queue;
 
     void ShowDCProgress();
     void ShowChallengeWon();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/RoutineFrames.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/Time.h"
@@ -124,6 +125,19 @@ TEST_F(RoutineTest, ManyRunAtOnceAndStopIndividually) {
     host->StopCoroutine(a);
     for (int i = 0; i < 5; ++i) scene.Step(0);
     EXPECT_EQ(host->marks, (std::vector<int>{3, 2}));
+}
+
+TEST_F(RoutineTest, AnEndedRoutinesFrameServesTheNextOne) {
+    RoutineFrames::Trim();
+    host->StartCoroutine(host->WaitThenMark(0.1f, 1));
+    ASSERT_EQ(StepsUntilMarked(1), 1);
+    scene.Step(0);  // the ended routine's frame is kept
+    const size_t kept = RoutineFrames::KeptCount();
+    ASSERT_GE(kept, 1u);
+    host->StartCoroutine(host->WaitThenMark(0.1f, 2));
+    EXPECT_EQ(RoutineFrames::KeptCount(), kept - 1);
+    scene.Step(0);
+    EXPECT_EQ(host->marks, (std::vector<int>{1, 2}));
 }
 
 TEST_F(RoutineTest, AwaitingARoutineWaitsForItsEnd) {
