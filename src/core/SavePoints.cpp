@@ -40,10 +40,6 @@ const char* NameOf(AppEvent event) {
 
 bool SavePoints::Flush(std::string_view why) {
     TalvikAnalytics::Flush();
-    // The counters and the mission set go with the wallet: otherwise a set completed in a run that the
-    // player leaves is paid (the wallet is saved) but neither kept nor counted at the next start.
-    TrackingEngine::te().Save();
-    if (Controller::c && Controller::c->missionController) Controller::c->missionController->Save();
     CurrencyController& wallet = CurrencyController::cc();
     wallet.Save();
     const bool saved = SecurePrefs::Save();
@@ -55,7 +51,14 @@ bool SavePoints::Flush(std::string_view why) {
 
 void SavePoints::Install() {
     if (ListenerId() != 0) return;
-    ListenerId() = Application::AddLifecycleListener([](AppEvent event) { Flush(NameOf(event)); });
+    ListenerId() = Application::AddLifecycleListener([](AppEvent event) {
+        // When the player leaves, the counters and the mission set go with the wallet: otherwise a set
+        // completed in the run left behind is paid (the wallet is saved) but neither kept nor counted at the
+        // next start. Within the game they are saved when a run ends.
+        TrackingEngine::te().Save();
+        if (Controller::c && Controller::c->missionController) Controller::c->missionController->Save();
+        Flush(NameOf(event));
+    });
 }
 
 void SavePoints::Reset() {
