@@ -3,10 +3,13 @@
 #include <string>
 
 #include "analytics/TalvikAnalytics.h"
+#include "core/Controller.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/SingleInstance.h"
 #include "progression/CurrencyController.h"
+#include "progression/MissionController.h"
+#include "progression/TrackingEngine.h"
 #include "storage/SecurePrefs.h"
 
 namespace {
@@ -48,7 +51,14 @@ bool SavePoints::Flush(std::string_view why) {
 
 void SavePoints::Install() {
     if (ListenerId() != 0) return;
-    ListenerId() = Application::AddLifecycleListener([](AppEvent event) { Flush(NameOf(event)); });
+    ListenerId() = Application::AddLifecycleListener([](AppEvent event) {
+        // When the player leaves, the counters and the mission set go with the wallet: otherwise a set
+        // completed in the run left behind is paid (the wallet is saved) but neither kept nor counted at the
+        // next start. Within the game they are saved when a run ends.
+        TrackingEngine::te().Save();
+        if (Controller::c && Controller::c->missionController) Controller::c->missionController->Save();
+        Flush(NameOf(event));
+    });
 }
 
 void SavePoints::Reset() {

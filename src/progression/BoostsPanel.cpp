@@ -11,6 +11,7 @@
 #include "progression/PowerUpIcons.h"
 #include "progression/UpgradeItemController.h"
 #include "texts/SimpleResourceTextSetter.h"
+#include "ui/UiIcons.h"
 
 namespace {
 
@@ -44,28 +45,41 @@ UpgradeItemController* Row(Scene& scene, Transform& panel, BoostsController* bc,
     Transform& row = frame->transform();
     auto* item = row.gameObject()->AddComponent<UpgradeItemController>();
 
-    auto* icon = Element<Image>(scene, row, "Icon", {0, 0.5f}, {30, 0}, {170, 170});
+    // The panel is drawn scaled to the store's content width (7/8), so its sizes are the canvas sizes over
+    // that scale: small print of 40 for name and description, a button a finger can press (144 high).
+    constexpr float TEXT_SIZE = 46, BUTTON_WIDTH = 210, BUTTON_HEIGHT = 168, TEXT_X = 180;
+    constexpr float TEXT_WIDTH = BoostsPanel::ROW_WIDTH - TEXT_X - BUTTON_WIDTH - 48;
+    auto* icon = Element<Image>(scene, row, "Icon", {0, 0.5f}, {24, 0}, {136, 136});
     icon->sprite = PowerUpIcons::Icon(boost.kind);
     icon->raycastTarget = false;
-    // Sized for the longer German texts: a one-line name, up to four lines of description above the pips.
-    TextLabel* name = Label(scene, row, "Name", boost.boostTitle, {0, 1}, {230, -12}, {440, 60}, 40);
+    TextLabel* name =
+        Label(scene, row, "Name", boost.boostTitle, {0, 1}, {TEXT_X, -10}, {TEXT_WIDTH, 58}, TEXT_SIZE);
     name->bold = true;
     name->wrap = false;
-    Label(scene, row, "Description", boost.boostDescription, {0, 1}, {230, -74}, {440, 110}, 24);
+    // Up to three lines of the longer German texts between the name and the pips.
+    Label(scene, row, "Description", boost.boostDescription, {0, 1}, {TEXT_X, -66}, {TEXT_WIDTH, 170},
+          TEXT_SIZE);
     for (int i = 0; i < BoostsPanel::PIPS; ++i) {
-        auto* pip = Element<Image>(scene, row, "Pip", {0, 0}, {230.0f + i * 72.0f, 12}, {58, 18});
+        auto* pip = Element<Image>(scene, row, "Pip", {0, 0}, {TEXT_X + i * 72.0f, 10}, {58, 18});
         pip->raycastTarget = false;
         item->images.push_back(pip);
     }
 
-    auto* face = Element<Image>(scene, row, "Upgrade", {1, 0.5f}, {-30, 0}, {230, 120});
+    auto* face = Element<Image>(scene, row, "Upgrade", {1, 0.5f}, {-24, 0}, {BUTTON_WIDTH, BUTTON_HEIGHT});
     face->color = Color::FromBytes(60, 170, 80);
     item->upgradeButton = face->gameObject()->AddComponent<Button>();
     item->upgradeButton->AddListener([bc, kind = boost.kind] { bc->Upgrade(kind); });
-    item->priceText = Label(scene, face->transform(), "Price", nullptr, {0.5f, 0.5f}, {0, 0}, {210, 100}, 48);
+    // The price with its coin, read as one: the number right-aligned up to the coin.
+    item->priceText = Label(scene, face->transform(), "Price", nullptr, {0, 0.5f}, {8, 0}, {120, 100}, 46);
+    item->priceText->alignment = TextAnchor::MiddleRight;
+    item->priceText->wrap = false;
     item->priceText->bold = true;
+    auto* coin = Element<Image>(scene, face->transform(), "Coin", {1, 0.5f}, {-14, 0}, {60, 60});
+    coin->sprite = UiIcons::Coin();
+    coin->raycastTarget = false;
     item->maxText =
-        Label(scene, row, "Max", "BoostBuyMax", {1, 0.5f}, {-30, 0}, {230, 120}, 44)->gameObject();
+        Label(scene, row, "Max", "BoostBuyMax", {1, 0.5f}, {-24, 0}, {BUTTON_WIDTH, BUTTON_HEIGHT}, 48)
+            ->gameObject();
     return item;
 }
 

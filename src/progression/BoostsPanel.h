@@ -10,7 +10,7 @@ class Transform;
 class BoostsPanel {
   public:
     static constexpr float ROW_WIDTH = 960;
-    static constexpr float ROW_HEIGHT = 230;
+    static constexpr float ROW_HEIGHT = 280;
     static constexpr float ROW_GAP = 30;
     static constexpr int PIPS = 6;
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "LoadingFrames.h"
 #include "ProgramRun.h"
@@ -64,6 +65,38 @@ TEST_F(MenuProgramTest, TheLoadingScreenEndsAndTheSettingsSwitchTurnsTheMusicOff
     const std::string stored = Output(std::string(HOLDLINE_SAVE_TOOL) + " --data-dir " +
                                       run.DataFolder(name) + " prefs get music_on");
     EXPECT_EQ(stored, "0\n");
+}
+
+// A finger needs 144 canvas units, 72 window pixels at the default 540 x 960, on every control of the menu
+// and of the dialogs its buttons open (the store's boosts tab with upgrades the player can pay), with the
+// banner showing.
+TEST_F(MenuProgramTest, EveryControlOfTheMenuAndItsDialogsIsBigEnoughForAFinger) {
+    constexpr float LEAST = 72;
+    auto checkButtons = [&](const JsonValue& report, const std::string& screen) {
+        ASSERT_GT(report["buttons"].Size(), 1u) << screen;
+        for (const JsonValue& button : report["buttons"].Items()) {
+            const std::vector<JsonValue>& r = button["rect"].Items();
+            ASSERT_EQ(r.size(), 4u);
+            EXPECT_GE(r[2].AsFloat().value_or(0), LEAST) << screen << ": " << button["name"].Text();
+            EXPECT_GE(r[3].AsFloat().value_or(0), LEAST) << screen << ": " << button["name"].Text();
+        }
+    };
+    const JsonValue menu = Play("menu", AfterLoading(40), "");
+    checkButtons(menu, "menu");
+    for (const char* opener :
+         {"missionsButton", "dailyChallengeButton", "storeButton", "settingsButton", "leaderboardButton"}) {
+        // 200 coins (developer key C), so that the boosts' upgrade buttons take presses.
+        std::string script = std::to_string(AfterLoading(10)) + " key c\n" +
+                             std::to_string(AfterLoading(12)) + " key c\n" +
+                             Press(menu, opener, AfterLoading(40));
+        const JsonValue open = Play(opener, AfterLoading(70), script);
+        checkButtons(open, opener);
+        if (std::string(opener) != "storeButton") continue;
+        script += Press(open, "BoostsTab", AfterLoading(70));
+        const JsonValue boosts = Play("boosts", AfterLoading(100), script);
+        EXPECT_TRUE(std::string(CompactText(boosts["buttons"])).find("Upgrade") != std::string::npos);
+        checkButtons(boosts, "the store's boosts tab");
+    }
 }
 
 }  // namespace

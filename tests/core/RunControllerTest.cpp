@@ -266,6 +266,31 @@ TEST_F(RunControllerTest, ACompletedMissionSetCreditsTwelveGemsAndIsLogged) {
     EXPECT_EQ(skipped.parameterName, "MissionSkipped");
 }
 
+// A player who leaves in the middle of a run keeps what the run has done so far: the set completed (and paid)
+// in it, and the counts towards the next one.
+TEST_F(RunControllerTest, EveryLifecycleEventKeepsTheMissionSetAndTheCountsOfTheRunSoFar) {
+    SavePoints::Install();
+    for (AppEvent event : {AppEvent::FocusLost, AppEvent::Background, AppEvent::Terminate, AppEvent::Quit}) {
+        StartFirstRun();
+        MissionController& missions = *gc.missionController;
+        const int set = missions.GetCurrentMissionSet();
+        for (int j = 0; j < MissionController::MISSIONS_PER_SET; ++j)
+            missions.GetCurrentMission(j).Complete();
+        Frames(1);
+        ASSERT_EQ(missions.GetCurrentMissionSet(), set + 1);
+        TrackingEngine::te().UpdateTI(TItems::GEMS, 2);
+        const int gemsThisPeriod = TrackingEngine::te().GetTrackedItem(TItems::GEMS).LastPeriod;
+
+        Application::NotifyLifecycle(event);
+        // What the next start reads.
+        TrackingEngine::ResetInstance();
+        EXPECT_EQ(TrackingEngine::te().GetTrackedItem(TItems::GEMS).LastPeriod, gemsThisPeriod)
+            << static_cast<int>(event);
+        EXPECT_EQ(MissionController().GetCurrentMissionSet(), set + 1) << static_cast<int>(event);
+    }
+    SavePoints::Reset();
+}
+
 TEST_F(RunControllerTest, DeveloperKeysRestartTheRunAndCreditGemsAndCoins) {
     StartFirstRun();
     Hold(30);

@@ -213,6 +213,27 @@ TEST_F(MenuTest, TheBackKeyAsksToQuitOnlyOnTheMainScreenAndQuittingSaves) {
     EXPECT_EQ(SecurePrefs::GetInt(GameStats::HIGHSCORE, 0), 1234);
 }
 
+TEST_F(MenuTest, TheBackKeyDuringAMovingRunPausesItUnderTheExitDialog) {
+    StartFirstRun();
+    Input::PointerDown(PlayerScreen());
+    Frames(30);
+    ASSERT_TRUE(gc.IsMoving);
+    Back();
+    Frames(1);
+    ASSERT_EQ(VisibleDialogs(), std::vector<std::string>{"exitDialog"});
+    const float distance = gc.GetDistance();
+    Seconds(3);
+    EXPECT_EQ(gc.GetDistance(), distance) << "the finger still held, the run waits under the dialog";
+    EXPECT_FALSE(gc.IsMoving);
+    Back();
+    Seconds(1);
+    Input::PointerUp();
+    Frames(1);
+    Input::PointerDown(PlayerScreen());
+    Frames(30);
+    EXPECT_GT(gc.GetDistance(), distance) << "a new press goes on";
+}
+
 TEST_F(MenuTest, TheReengagementBonusPaysFiveGemsOncePerClosing) {
     StartFirstRun();
     const int gems = CurrencyController::cc().Gems();
