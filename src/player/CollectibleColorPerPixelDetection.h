@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Texture.h"
+#include "engine/WorldPoseCache.h"
 
 class CollectiblePickup;
 
@@ -29,4 +30,7 @@ class CollectibleColorPerPixelDetection : public Component {
   protected:
     void Awake() override;
     void Update() override;
+
+  private:
+    mutable WorldPoseCache pose_;  // the collectible's world place, kept while its chain stays put
 };
