@@ -76,6 +76,10 @@ void AdsConsentForm::Open(const std::string& privacyUrl) {
 }
 
 void AdsConsentForm::Show() {
+    openedOver_ = nullptr;
+    if (const UIController* ui = UIController::uic)
+        for (const UIController::Named& field : ui->Fields())
+            if (field.dialog && field.dialog->IsVisible()) openedOver_ = field.dialog;
     const bool asked = ConsentSDK::HasAnswer();
     const bool personalised = !ConsentSDK::CheckConsent("", "", privacyPolicyUrl);
     if (personalisedMark) personalisedMark->SetActive(asked && personalised);
@@ -103,6 +107,14 @@ void AdsConsentForm::Hide() {
         for (const UIController::Named& field : ui->Fields())
             if (field.dialog && field.dialog->IsVisible()) dialogOpen = true;
     SetRunDialogFlag(dialogOpen);
+}
+
+void AdsConsentForm::Step() {
+    if (openedOver_ && !openedOver_->IsVisible()) {
+        Hide();
+        return;
+    }
+    DialogController::Step();
 }
 
 void AdsConsentForm::OnDestroy() {

@@ -31,5 +31,11 @@ class AdsConsentForm : public DialogController {
     void Hide() override;
 
   protected:
+    // Besides the back key: the form goes with the dialog it was opened over (all dialogs hidden for a
+    // new run), keeping the answer.
+    void Step() override;
     void OnDestroy() override;
+
+  private:
+    const DialogController* openedOver_ = nullptr;
 };

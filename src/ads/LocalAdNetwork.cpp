@@ -1,5 +1,6 @@
 #include "ads/LocalAdNetwork.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/Ads.h"
@@ -11,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/TextLabel.h"
 #include "engine/Time.h"
 #include "engine/UiElement.h"
@@ -26,7 +28,10 @@ namespace {
 constexpr int AD_CANVAS_ORDER = 30;  // above the interface and its dialogs
 constexpr float CARD_WIDTH = 840;
 constexpr float CARD_HEIGHT = 1000;
-constexpr Color AD_BACK = Color::FromBytes(0x0E, 0x11, 0x22, 250);
+// Full-screen ads cover the game entirely.
+constexpr Color AD_BACK = Color::FromBytes(0x0E, 0x11, 0x22, 255);
+// The clip shows the game's own picture: the cream line and the blue character of the loading screen.
+constexpr Color CLIP_LINE = Color::FromBytes(0xF7, 0xE0, 0x9C);
 constexpr Color BANNER_BACK = Color::FromBytes(0x14, 0x19, 0x30, 255);
 constexpr Color HOUSE_ACCENT = Color::FromBytes(0xFF, 0xC2, 0x1A);
 
@@ -88,7 +93,7 @@ LocalAdNetwork* LocalAdNetwork::Build(Scene& scene, const AdsConfig& config) {
     card->sprite = UiIcons::RoundedRect({CARD_WIDTH, CARD_HEIGHT}, 48, DialogLook::PANEL, HOUSE_ACCENT, 4);
     MakeButton(*card->gameObject(), [network] { network->PressInterstitial(); });
     network->interstitialIcon =
-        DialogLook::Element<Image>(scene, card->transform(), "Icon", {0.5f, 0.5f}, {0, 180}, {360, 360});
+        DialogLook::Element<Image>(scene, card->transform(), "Icon", {0.5f, 0.5f}, {0, 200}, {256, 256});
     network->interstitialIcon->raycastTarget = false;
     network->interstitialIcon->preserveAspect = true;
     network->interstitialText = Label(scene, card->transform(), "Text", {0.5f, 0.5f}, {0, -110},
@@ -118,11 +123,11 @@ LocalAdNetwork* LocalAdNetwork::Build(Scene& scene, const AdsConfig& config) {
     clipBack->color = AD_BACK;
     auto* line =
         DialogLook::Element<Image>(scene, clip->transform, "Line", {0.5f, 0.5f}, {0, -80}, {120, 1240});
-    line->sprite = UiIcons::RoundedRect({120, 1240}, 60, DialogLook::PRIMARY);
+    line->sprite = UiIcons::RoundedRect({120, 1240}, 60, CLIP_LINE);
     line->raycastTarget = false;
     network->clipRunner =
         DialogLook::Element<Image>(scene, clip->transform, "Runner", {0.5f, 0.5f}, {0, -620}, {150, 150});
-    network->clipRunner->sprite = UiIcons::RoundedRect({150, 150}, 75, HOUSE_ACCENT);
+    network->clipRunner->sprite = UiIcons::RoundedRect({150, 150}, 75, DialogLook::BLUE);
     network->clipRunner->raycastTarget = false;
     auto* title = Label(scene, clip->transform, "Title", {0.5f, 1}, {0, -220}, {960, 140},
                         DialogLook::TITLE_SIZE, true);
@@ -168,11 +173,12 @@ HouseAd LocalAdNetwork::NextAd() {
     return ad;
 }
 
-void LocalAdNetwork::ShowAdIn(HouseAd ad, TextLabel* text, Image* icon) {
+void LocalAdNetwork::ShowAdIn(HouseAd ad, TextLabel* text, Image* icon, float minTextSize) {
     const HouseAdInfo& info = HouseAds::Of(ad);
     if (text) {
         text->text = info.title();
-        DialogLook::FitText(*text, 36);
+        text->fontSize = text == interstitialText ? DialogLook::TITLE_SIZE : DialogLook::BODY_SIZE;
+        DialogLook::FitText(*text, minTextSize);
     }
     if (icon) icon->sprite = info.icon();
 }
@@ -202,7 +208,7 @@ void LocalAdNetwork::ShowInterstitial(AdSlot slot) {
     unit.state = State::NONE;  // an ad is shown once
     shownSlot_ = slot;
     interstitialAd_ = NextAd();
-    ShowAdIn(interstitialAd_, interstitialText, interstitialIcon);
+    ShowAdIn(interstitialAd_, interstitialText, interstitialIcon, 64);
     interstitialShownFor_ = 0;
     if (interstitialClose) interstitialClose->SetActive(false);
     interstitial->SetActive(true);
@@ -297,13 +303,17 @@ void LocalAdNetwork::Update() {
     if (banner) {
         // Never over the loading screen: it covers the whole game until the first run is set up.
         const bool show = bannerWanted_ && banner_.state == State::LOADED && !LoadingDialogController::ldc;
-        if (show && !banner->activeSelf()) ShowAdIn(bannerAd_, bannerText, bannerIcon);
+        if (show && !banner->activeSelf()) ShowAdIn(bannerAd_, bannerText, bannerIcon, 36);
         banner->SetActive(show);
         if (bannerElement) {
             const Canvas* canvas = gameObject()->GetComponent<Canvas>();
             const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
             bannerElement->size = {canvas ? canvas->size().x : 1080.0f,
                                    static_cast<float>(Ads::CalculateBannerHeight()) / scale};
+            // Under a notch it could be neither read nor pressed: it sits at the top of the safe area.
+            const Rect safe = Screen::safeArea();
+            const float inset = std::max(0.0f, static_cast<float>(Screen::height()) - (safe.y + safe.height));
+            bannerElement->transform().localPosition.y = -inset / scale;
         }
     }
     // The back key closes a full-screen ad as its cross does: the interstitial once the cross is there,

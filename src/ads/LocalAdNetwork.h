@@ -75,7 +75,8 @@ class LocalAdNetwork : public Component, public AdNetworkSdk {
     };
     void Request(Unit& unit, const std::string& id, const AdRequest& request);
     HouseAd NextAd();
-    void ShowAdIn(HouseAd ad, TextLabel* text, Image* icon);
+    // The ad's title (shrunk down to `minTextSize`, then wrapped) and picture in a view.
+    void ShowAdIn(HouseAd ad, TextLabel* text, Image* icon, float minTextSize);
     void KeepRunStill() const;
     void ReleaseRun() const;
 

@@ -1,5 +1,7 @@
 #include "ads/UnderAdGuiView.h"
 
+#include <algorithm>
+
 #include "ads/Ads.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -34,11 +36,12 @@ void PlaceBelow(Transform& target, float topPixels) {
 void UnderAdGuiView::RecalcTopPosition() {
     // The screen's top inset (the safe area's distance from the top edge), in pixels.
     const Rect safe = Screen::safeArea();
-    float top = static_cast<float>(Screen::height()) - (safe.y + safe.height);
-    if (top < 0) top = 0;
-    if (Ads::ads && Ads::ads->isBannerAdVisible) top += static_cast<float>(Ads::CalculateBannerHeight());
-    top_ = top;
-    PlaceBelow(marginTransform ? *marginTransform : transform(), top);
+    const float inset = std::max(0.0f, static_cast<float>(Screen::height()) - (safe.y + safe.height));
+    const float banner =
+        Ads::ads && Ads::ads->isBannerAdVisible ? static_cast<float>(Ads::CalculateBannerHeight()) : 0.0f;
+    top_ = inset + banner;
+    const float move = partsInSafeArea ? banner : top_;
+    PlaceBelow(marginTransform ? *marginTransform : transform(), move);
     for (Transform* t : alsoMoved)
-        if (t) PlaceBelow(*t, top);
+        if (t) PlaceBelow(*t, move);
 }

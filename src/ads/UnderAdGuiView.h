@@ -14,9 +14,13 @@ class UnderAdGuiView : public Component {
     Transform* marginTransform = nullptr;  // none: this object's own
     // Further parts moved by the same margin (the menu's top buttons, the drop-down's resting place).
     std::vector<Transform*> alsoMoved;
+    // The parts lay themselves out in the safe area already (below a notch), as the banner does: they move
+    // by the banner's height alone. Off: they span the whole screen and move by the inset as well.
+    bool partsInSafeArea = true;
 
     void RecalcTopPosition();
-    // The margin last applied, in pixels.
+    // The screen's top band last reserved, in pixels from the top edge: the inset, and the banner below it
+    // while it is marked visible.
     float topPixels() const { return top_; }
 
   protected:

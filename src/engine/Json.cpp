@@ -1,8 +1,9 @@
 #include "engine/Json.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <unordered_map>
 
 namespace {
 
@@ -86,6 +87,9 @@ class Parser {
     bool failed = false;
     std::string error;
     std::size_t errorPos = 0;
+    // By depth, 1 ... JSON_MAX_DEPTH.
+    std::array<std::vector<JsonMember>, JSON_MAX_DEPTH + 1> memberBuffers;
+    std::array<std::vector<JsonValue>, JSON_MAX_DEPTH + 1> itemBuffers;
 
     bool Fail(std::string message, std::size_t at) {
         if (!failed) {
@@ -129,66 +133,126 @@ class Parser {
         return text.substr(start, pos - start);
     }
 
+    // Members and elements gather in a buffer kept for each depth (an object or array at one depth is
+    // finished before the next one there starts) and move into a container of exactly their number when
+    // it closes: no slack of a growing container stays in the tree, and the buffers' growth is paid once.
     bool ParseObject(int depth, JsonValue& out) {
         const std::size_t open = pos++;
-        // Members are gathered with an index of their keys, so a text with many keys reads in linear time.
-        std::vector<JsonMember> members;
-        std::unordered_map<std::string, std::size_t> index;
+        std::vector<JsonMember>& members = MemberBuffer(depth);
+        const std::size_t first = members.size();
         auto finish = [&](bool ok) {
-            out = JsonValue::MakeObject(std::move(members));
+            if (ok) {
+                RemoveRepeatedKeys(members, first);
+                std::vector<JsonMember> exact;
+                exact.reserve(members.size() - first);
+                for (std::size_t i = first; i < members.size(); ++i) exact.push_back(std::move(members[i]));
+                out = JsonValue::MakeObject(std::move(exact));
+            }
+            members.resize(first);
             return ok;
         };
         while (true) {
             SkipBlanks();
-            if (AtEnd()) return Fail("unbalanced '{' opened at " + std::to_string(open), pos);
+            if (AtEnd()) return finish(Fail("unbalanced '{' opened at " + std::to_string(open), pos));
             if (text[pos] == '}') {  // also ends "{...,}"
                 ++pos;
                 return finish(true);
             }
             std::string key;
             if (text[pos] == '"') {
-                if (!ParseString(key)) return false;
+                if (!ParseString(key)) return finish(false);
             } else if (!EndsToken(text[pos])) {
                 key = std::string(ParseToken());
             } else {
-                return Fail("expected a key but found " + Describe(text[pos]), pos);
+                return finish(Fail("expected a key but found " + Describe(text[pos]), pos));
             }
             SkipBlanks();
-            if (AtEnd()) return Fail("unbalanced '{' opened at " + std::to_string(open), pos);
+            if (AtEnd()) return finish(Fail("unbalanced '{' opened at " + std::to_string(open), pos));
             if (text[pos] != ':')
-                return Fail("expected ':' after a key but found " + Describe(text[pos]), pos);
+                return finish(Fail("expected ':' after a key but found " + Describe(text[pos]), pos));
             ++pos;
             JsonValue value;
-            if (!ParseValue(depth, value)) return false;
-            if (!(value.IsScalar() && value.Text().empty())) {
-                auto [it, fresh] = index.try_emplace(key, members.size());
-                if (fresh)
-                    members.push_back({std::move(key), std::move(value)});
-                else
-                    members[it->second].value = std::move(value);
-            }
+            if (!ParseValue(depth, value)) return finish(false);
+            if (!(value.IsScalar() && value.Text().empty()))
+                members.push_back({std::move(key), std::move(value)});
             const Separator next = ParseSeparator('}', open);
             if (next != Separator::Comma) return finish(next == Separator::Closed);
         }
     }
 
+    // A key met again keeps its first place and takes its last value. Few members are compared pairwise;
+    // many through their order by key, so a text with many keys reads in n log n.
+    static void RemoveRepeatedKeys(std::vector<JsonMember>& members, std::size_t first) {
+        const std::size_t n = members.size() - first;
+        if (n < 2) return;
+        std::vector<bool> repeated(n, false);
+        bool any = false;
+        if (n <= 8) {
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t j = 0; j < i && !repeated[i]; ++j)
+                    if (!repeated[j] && members[first + j].key == members[first + i].key) {
+                        members[first + j].value = std::move(members[first + i].value);
+                        repeated[i] = any = true;
+                    }
+        } else {
+            std::vector<std::uint32_t> order(n);
+            for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+            std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return members[first + a].key < members[first + b].key;
+            });
+            for (std::size_t i = 0; i < n;) {
+                std::size_t j = i + 1;
+                while (j < n && members[first + order[j]].key == members[first + order[i]].key) ++j;
+                if (j - i > 1) {
+                    members[first + order[i]].value = std::move(members[first + order[j - 1]].value);
+                    for (std::size_t k = i + 1; k < j; ++k) repeated[order[k]] = any = true;
+                }
+                i = j;
+            }
+        }
+        if (!any) return;
+        std::size_t kept = first;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!repeated[i]) {
+                if (kept != first + i) members[kept] = std::move(members[first + i]);
+                ++kept;
+            }
+        members.resize(kept);
+    }
+
     bool ParseArray(int depth, JsonValue& out) {
         const std::size_t open = pos++;
-        out = JsonValue::MakeArray();
+        std::vector<JsonValue>& items = ItemBuffer(depth);
+        const std::size_t first = items.size();
+        auto finish = [&](bool ok) {
+            if (ok) {
+                std::vector<JsonValue> exact;
+                exact.reserve(items.size() - first);
+                for (std::size_t i = first; i < items.size(); ++i) exact.push_back(std::move(items[i]));
+                out = JsonValue::MakeArray(std::move(exact));
+            }
+            items.resize(first);
+            return ok;
+        };
         while (true) {
             SkipBlanks();
-            if (AtEnd()) return Fail("unbalanced '[' opened at " + std::to_string(open), pos);
+            if (AtEnd()) return finish(Fail("unbalanced '[' opened at " + std::to_string(open), pos));
             if (text[pos] == ']') {  // also ends "[...,]"
                 ++pos;
-                return true;
+                return finish(true);
             }
             JsonValue value;
-            if (!ParseValue(depth, value)) return false;
-            out.Append(std::move(value));
+            if (!ParseValue(depth, value)) return finish(false);
+            items.push_back(std::move(value));
             const Separator next = ParseSeparator(']', open);
-            if (next != Separator::Comma) return next == Separator::Closed;
+            if (next != Separator::Comma) return finish(next == Separator::Closed);
         }
     }
+
+    std::vector<JsonMember>& MemberBuffer(int depth) {
+        return memberBuffers[static_cast<std::size_t>(depth)];
+    }
+    std::vector<JsonValue>& ItemBuffer(int depth) { return itemBuffers[static_cast<std::size_t>(depth)]; }
 
     enum class Separator { Failed, Comma, Closed };
 
@@ -243,6 +307,12 @@ class Parser {
 
     bool ParseString(std::string& out) {
         const std::size_t open = pos++;
+        // The text up to the first quote or backslash in one piece: most strings end there, and then
+        // they take exactly their length.
+        std::size_t plain = pos;
+        while (plain < text.size() && text[plain] != '"' && text[plain] != '\\') ++plain;
+        out.assign(text.substr(pos, plain - pos));
+        pos = plain;
         while (true) {
             if (AtEnd()) return Fail("unterminated string starting", open);
             const char c = text[pos++];
@@ -296,23 +366,51 @@ const JsonValue& NullValue() {
 
 }  // namespace
 
+JsonValue::JsonValue() = default;
+JsonValue::~JsonValue() = default;
+JsonValue::JsonValue(const JsonValue&) = default;
+JsonValue::JsonValue(JsonValue&&) noexcept = default;
+JsonValue& JsonValue::operator=(const JsonValue&) = default;
+JsonValue& JsonValue::operator=(JsonValue&&) noexcept = default;
+
 JsonValue JsonValue::MakeScalar(std::string text) {
     JsonValue v;
-    v.type = JsonType::Scalar;
-    v.text = std::move(text);
+    v.data_.emplace<std::string>(std::move(text));
     return v;
 }
 
-JsonValue JsonValue::MakeArray() {
+JsonValue JsonValue::MakeArray() { return MakeArray({}); }
+
+JsonValue JsonValue::MakeArray(std::vector<JsonValue> items) {
     JsonValue v;
-    v.type = JsonType::Array;
+    v.data_.emplace<std::vector<JsonValue>>(std::move(items));
     return v;
 }
 
-JsonValue JsonValue::MakeObject() {
+JsonValue JsonValue::MakeObject() { return MakeObject(std::vector<JsonMember>{}); }
+
+JsonValue JsonValue::MakeObject(std::vector<JsonMember> uniqueMembers) {
     JsonValue v;
-    v.type = JsonType::Object;
+    v.data_.emplace<std::vector<JsonMember>>(std::move(uniqueMembers));
     return v;
+}
+
+const std::string& JsonValue::Text() const {
+    static const std::string none;
+    const auto* text = std::get_if<std::string>(&data_);
+    return text ? *text : none;
+}
+
+const std::vector<JsonValue>& JsonValue::Items() const {
+    static const std::vector<JsonValue> none;
+    const auto* items = std::get_if<std::vector<JsonValue>>(&data_);
+    return items ? *items : none;
+}
+
+const std::vector<JsonMember>& JsonValue::Members() const {
+    static const std::vector<JsonMember> none;
+    const auto* members = std::get_if<std::vector<JsonMember>>(&data_);
+    return members ? *members : none;
 }
 
 std::optional<int> JsonValue::AsInt() const { return ParseNumber<int>(*this); }
@@ -322,7 +420,8 @@ std::optional<double> JsonValue::AsDouble() const { return ParseNumber<double>(*
 
 std::optional<bool> JsonValue::AsBool() const {
     if (!IsScalar()) return std::nullopt;
-    auto equalsIgnoringCase = [this](std::string_view word) {
+    const std::string& text = Text();
+    auto equalsIgnoringCase = [&text](std::string_view word) {
         if (text.size() != word.size()) return false;
         for (std::size_t i = 0; i < word.size(); ++i) {
             char c = text[i];
@@ -337,7 +436,7 @@ std::optional<bool> JsonValue::AsBool() const {
 }
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
-    for (const JsonMember& m : members)
+    for (const JsonMember& m : Members())
         if (m.key == key) return &m.value;
     return nullptr;
 }
@@ -347,17 +446,16 @@ const JsonValue& JsonValue::Get(std::string_view key) const {
     return found != nullptr ? *found : NullValue();
 }
 
-std::size_t JsonValue::Size() const { return type == JsonType::Object ? members.size() : items.size(); }
+std::size_t JsonValue::Size() const { return IsObject() ? Members().size() : Items().size(); }
 
-JsonValue JsonValue::MakeObject(std::vector<JsonMember> uniqueMembers) {
-    JsonValue v = MakeObject();
-    v.members = std::move(uniqueMembers);
-    return v;
+void JsonValue::Append(JsonValue value) {
+    if (!IsArray()) data_.emplace<std::vector<JsonValue>>();
+    std::get<std::vector<JsonValue>>(data_).push_back(std::move(value));
 }
 
-void JsonValue::Append(JsonValue value) { items.push_back(std::move(value)); }
-
 void JsonValue::Set(std::string key, JsonValue value) {
+    if (!IsObject()) data_.emplace<std::vector<JsonMember>>();
+    auto& members = std::get<std::vector<JsonMember>>(data_);
     for (JsonMember& m : members) {
         if (m.key == key) {
             m.value = std::move(value);

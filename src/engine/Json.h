@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 constexpr int JSON_MAX_DEPTH = 64;  // nested objects and arrays; deeper input is rejected, not recursed into
@@ -16,23 +17,31 @@ enum class JsonType { Null, Scalar, Array, Object };
 
 struct JsonMember;
 
+// One value, compact: a scalar's text, an array's elements or an object's members, or nothing (null).
 class JsonValue {
   public:
-    JsonValue() = default;  // null, also what Get answers for an absent key
+    JsonValue();  // null, also what Get answers for an absent key
+    ~JsonValue();
+    JsonValue(const JsonValue&);
+    JsonValue(JsonValue&&) noexcept;
+    JsonValue& operator=(const JsonValue&);
+    JsonValue& operator=(JsonValue&&) noexcept;
+
     static JsonValue MakeScalar(std::string text);
     static JsonValue MakeArray();
+    static JsonValue MakeArray(std::vector<JsonValue> items);
     static JsonValue MakeObject();
     // An object from members whose keys are already unique, in their order.
     static JsonValue MakeObject(std::vector<JsonMember> uniqueMembers);
 
-    JsonType Type() const { return type; }
-    bool IsNull() const { return type == JsonType::Null; }
-    bool IsScalar() const { return type == JsonType::Scalar; }
-    bool IsArray() const { return type == JsonType::Array; }
-    bool IsObject() const { return type == JsonType::Object; }
+    JsonType Type() const { return static_cast<JsonType>(data_.index()); }
+    bool IsNull() const { return Type() == JsonType::Null; }
+    bool IsScalar() const { return Type() == JsonType::Scalar; }
+    bool IsArray() const { return Type() == JsonType::Array; }
+    bool IsObject() const { return Type() == JsonType::Object; }
 
     // A scalar's text exactly as written (strings unescaped); the empty text for anything else.
-    const std::string& Text() const { return text; }
+    const std::string& Text() const;
     // None when the value is not a scalar, not a number of that type, or out of its range. Surrounding ASCII
     // blanks and a leading '+' are allowed; floats must be finite and use a point.
     std::optional<int> AsInt() const;
@@ -47,19 +56,19 @@ class JsonValue {
     const JsonValue& Get(std::string_view key) const;   // a null value when absent
     const JsonValue& operator[](std::string_view key) const { return Get(key); }
 
-    const std::vector<JsonValue>& Items() const { return items; }       // array elements
-    const std::vector<JsonMember>& Members() const { return members; }  // object members in text order
+    const std::vector<JsonValue>& Items() const;     // array elements; none for anything else
+    const std::vector<JsonMember>& Members() const;  // object members in text order; none for anything else
     std::size_t Size() const;
 
+    // Appends an element; a value that is not an array becomes an empty one first.
     void Append(JsonValue value);
-    // A key that is already there keeps its place and takes the new value.
+    // A key that is already there keeps its place and takes the new value; a value that is not an object
+    // becomes an empty one first.
     void Set(std::string key, JsonValue value);
 
   private:
-    JsonType type = JsonType::Null;
-    std::string text;
-    std::vector<JsonValue> items;
-    std::vector<JsonMember> members;
+    // In the order of JsonType.
+    std::variant<std::monostate, std::string, std::vector<JsonValue>, std::vector<JsonMember>> data_;
 };
 
 struct JsonMember {

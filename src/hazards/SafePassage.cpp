@@ -23,6 +23,18 @@ const std::uint64_t* HarmGrid::Row(int step) const {
     return bits_.data() + static_cast<size_t>(step) * words_;
 }
 
+std::uint64_t* HarmGrid::MutableRow(int step) {
+    step = std::clamp(step, 0, steps_ - 1);
+    return bits_.data() + static_cast<size_t>(step) * words_;
+}
+
+void HarmGrid::Reset(int steps, int cells) {
+    steps_ = std::max(1, steps);
+    cells_ = std::max(1, cells);
+    words_ = (cells_ + 63) / 64;
+    bits_.assign(static_cast<size_t>(steps_) * static_cast<size_t>(words_), 0);
+}
+
 void HarmGrid::Merge(const HarmGrid& other) {
     const size_t n = std::min(bits_.size(), other.bits_.size());
     for (size_t i = 0; i < n; ++i) bits_[i] |= other.bits_[i];

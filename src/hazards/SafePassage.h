@@ -22,6 +22,10 @@ class HarmGrid {
     int words() const { return words_; }
     // ORs another grid of the same size in.
     void Merge(const HarmGrid& other);
+    // Frame `step` as bits to fill in place (bits past the last cell must stay clear).
+    std::uint64_t* MutableRow(int step);
+    // An empty grid of that size, keeping the storage: for a caller that builds one every frame.
+    void Reset(int steps, int cells);
 
   private:
     int steps_ = 0, cells_ = 0, words_ = 0;

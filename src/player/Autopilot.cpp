@@ -12,10 +12,9 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/UiLayout.h"
 #include "engine/UiSystem.h"
-#include "hazards/HazardProbe.h"
-#include "hazards/LineSampler.h"
 #include "player/PlayerController.h"
 #include "track/GameTiles.h"
 #include "track/TileLibrary.h"
@@ -30,49 +29,11 @@ constexpr float WOBBLE_STEP = 0.01f;
 }  // namespace
 
 Autopilot::Autopilot(std::shared_ptr<const TileLibrary> library, std::uint64_t seed)
-    : library_(std::move(library)), random_(seed) {}
+    : library_(std::move(library)), random_(seed), watch_(library_) {}
 
 Autopilot::~Autopilot() = default;
 
-bool Autopilot::LineClear(const Controller& gc, float fromY, float toY, float lane) {
-    if (!gc.gameTiles) return true;
-    for (const TileProp* tile : gc.gameTiles->tiles()) {
-        const float base = tile->transform().position().y;
-        if (base + tile->TileHeight < fromY || base > toY) continue;
-        const TileLayout* layout =
-            library_->content().Find(tile->isAdaptor ? tile->adaptorTag : tile->gameObject()->tag);
-        if (!layout) continue;
-        std::unique_ptr<HazardProbe>& probe = probes_[tile->gameObject()];
-        if (!probe) probe = std::make_unique<HazardProbe>(*tile->gameObject());
-        if (probe->Empty()) continue;
-        // The character is a disc: its centre and both sides along the line's centre, every 1/24 unit.
-        const float x0 = tile->transform().position().x;
-        const float radius = gc.playerController ? gc.playerController->playerRadius : 0.4f;
-        for (float y = std::max(fromY, base); y <= std::min(toY, base + tile->TileHeight); y += 1.0f / 24) {
-            const PathNode node = layout->At(y - base);
-            const float room = std::max(0.0f, node.width / 2 - LANE_MARGIN);
-            const float cx = x0 + node.x + std::clamp(lane, -room, room);
-            for (float dx : {0.0f, -SIDE * radius, SIDE * radius})
-                if (probe->IsHarmful({cx + dx, y, 0})) return false;
-        }
-    }
-    return true;
-}
-
-const TileProp* Autopilot::TileAt(const Controller& gc, float y) const {
-    if (!gc.gameTiles) return nullptr;
-    for (const TileProp* tile : gc.gameTiles->tiles()) {
-        const float base = tile->transform().position().y;
-        if (y >= base && y < base + tile->TileHeight) return tile;
-    }
-    return nullptr;
-}
-
-const TileLayout* Autopilot::LayoutOf(const TileProp& tile) const {
-    return library_->content().Find(tile.isAdaptor ? tile.adaptorTag : tile.gameObject()->tag);
-}
-
-std::optional<float> Autopilot::LineCentreAt(const Controller& gc, const TileLibrary& library, float y) {
+std::optional<PathNode> Autopilot::LineAt(const Controller& gc, const TileLibrary& library, float y) {
     if (!gc.gameTiles) return std::nullopt;
     for (const TileProp* tile : gc.gameTiles->tiles()) {
         const Vector3 base = tile->transform().position();
@@ -80,9 +41,17 @@ std::optional<float> Autopilot::LineCentreAt(const Controller& gc, const TileLib
         const TileLayout* layout =
             library.content().Find(tile->isAdaptor ? tile->adaptorTag : tile->gameObject()->tag);
         if (!layout) return std::nullopt;
-        return base.x + layout->At(y - base.y).x;
+        PathNode node = layout->At(y - base.y);
+        node.x += base.x;
+        node.y = y;
+        return node;
     }
     return std::nullopt;
+}
+
+std::optional<float> Autopilot::LineCentreAt(const Controller& gc, const TileLibrary& library, float y) {
+    const std::optional<PathNode> node = LineAt(gc, library, y);
+    return node ? std::optional<float>(node->x) : std::nullopt;
 }
 
 std::optional<Vector2> Autopilot::PressableButton(const char* name) {
@@ -124,6 +93,12 @@ bool Autopilot::PressOneOf(std::initializer_list<const char*> names, int& counte
 }
 
 void Autopilot::Feed() {
+    // The hazards are watched every frame, whatever the finger does: their history makes the forecast.
+    if (Controller* gc = Controller::c) {
+        if (gc->GetDistance() < lastDistance_) watch_.Clear();
+        lastDistance_ = gc->GetDistance();
+        watch_.Observe(*gc);
+    }
     if (pendingRelease_) {
         // The second half of a tap on a button.
         Input::PointerUp(*pendingRelease_);
@@ -136,10 +111,7 @@ void Autopilot::Feed() {
     if (gc->currentState != UpdateState::InMainMenu) menuFrames_ = 0;
     switch (gc->currentState) {
         case UpdateState::GameIsRunning:
-            if (wasDead_) {
-                wasDead_ = false;
-                haveStripY_ = false;
-            }
+            wasDead_ = false;
             // A dialog over the run (a note to confirm): its button, or the back key, as a player would.
             if (gc->IsDialogVisible) {
                 // A finger that pressed as the dialog (or a full-screen ad) came up lifts, so that the
@@ -175,63 +147,87 @@ void Autopilot::Steer(Controller& gc) {
     if (!cam) return;
     PlayerController& player = *gc.playerController;
     const Vector3 at = player.transform().position();
-    // The track moves down between this frame's input and the player's move: aim where the line will be.
-    float fall = 0;
-    if (gc.gameTiles && !gc.gameTiles->tiles().empty()) {
-        const float stripY = gc.gameTiles->tiles().back()->transform().position().y;
-        if (haveStripY_ && player.isMoving()) fall = std::clamp(lastStripY_ - stripY, 0.0f, 1.0f);
-        lastStripY_ = stripY;
-        haveStripY_ = true;
-    }
-    if (fall > 0) fall_ = fall;
-    // Hazards: wait (finger lifted, the track stands) while one blocks the line just ahead; go on when it
-    // is clear, and also when one is about to reach the character where it stands.
-    // Across the line's width there may be room beside a hazard that reaches into it: the lane nearest the
-    // middle that is clear ahead, keeping the current one while it stays clear.
-    const float aheadTo = at.y + AHEAD + fall_ * LOOK_FRAMES;
-    auto clearLane = [&](float lane) {
-        return LineClear(gc, at.y - HERE, at.y + HERE, lane) && LineClear(gc, at.y - HERE, aheadTo, lane);
-    };
-    if (!clearLane(lane_))
-        for (float lane : LANES)
-            if (clearLane(lane)) {
-                lane_ = lane;
-                break;
-            }
-    const bool hereClear = LineClear(gc, at.y - HERE, at.y + HERE, lane_);
-    const bool aheadClear = hereClear && LineClear(gc, at.y - HERE, aheadTo, lane_);
-    if (aheadClear && lane_ != 0 && clearLane(0)) lane_ = 0;
+    // The track's travel in the coming frame while the character moves: the run's speed over one frame.
+    const float dt = Time::smoothDeltaTime() > 0 ? Time::smoothDeltaTime() : 1.0f / 60;
+    const float fall = gc.GetCurrentSpeed() * dt;
+    const bool hazards = watch_.HazardsBetween(at.y, at.y + LOOK);
+    const bool go = !hazards || Plan(at.y, fall);
+    // Away from hazards the aim wanders a little about the middle of the line; near them it keeps to the
+    // middle, where the forecast looks.
     if (std::abs(wobble_ - wobbleTarget_) < WOBBLE_STEP)
         wobbleTarget_ = std::uniform_real_distribution<float>(-WOBBLE, WOBBLE)(random_);
     wobble_ += std::clamp(wobbleTarget_ - wobble_, -WOBBLE_STEP, WOBBLE_STEP);
-    const std::optional<float> centre = LineCentreAt(gc, *library_, at.y + fall);
-    float x = at.x;
-    if (centre) {
-        float room = 0.3f;
-        if (const TileProp* tile = TileAt(gc, at.y + fall))
-            if (const TileLayout* layout = LayoutOf(*tile))
-                room = std::max(
-                    0.0f, layout->At(at.y + fall - tile->transform().position().y).width / 2 - LANE_MARGIN);
-        x = *centre + (lane_ == 0 ? wobble_ : std::clamp(lane_, -room, room));
-    }
-    const Vector3 screen = cam->WorldToScreenPoint({x, at.y, at.z});
-    const Vector3 press = cam->WorldToScreenPoint(at);
     if (!player.isMoving()) {
         // A press on the character starts (or resumes) the run; the next frames steer.
-        if (aheadClear || !hereClear || waitedFrames_ >= MAX_WAIT_FRAMES) {
+        if (go) {
+            const Vector3 press = cam->WorldToScreenPoint(at);
             Input::PointerDown({press.x, press.y});
+            waitedFrames_ = 0;
         } else {
             ++waitedFrames_;
         }
         return;
     }
-    if (!aheadClear && hereClear && waitedFrames_ < MAX_WAIT_FRAMES) {
+    if (!go) {
         if (waitedFrames_++ == 0) ++waits_;
         Input::PointerUp();
         return;
     }
-    if (aheadClear) waitedFrames_ = 0;
+    waitedFrames_ = 0;
+    // The track moves down between this frame's input and the tests: aim where the line will be.
+    const std::optional<PathNode> line = LineAt(gc, *library_, at.y + fall);
+    if (!hazards) lane_ = 0;
+    const float x = !line ? at.x : line->x + (hazards ? HazardWatch::Offset(lane_, line->width) : wobble_);
+    const Vector3 screen = cam->WorldToScreenPoint({x, at.y, at.z});
     Input::PointerMove({screen.x, screen.y});
+}
+
+bool Autopilot::Plan(float y, float fall) {
+    if (goingOn_ > 0) {
+        --goingOn_;
+        return true;
+    }
+    constexpr float CELL = HazardWatch::CELL;
+    const int step = std::max(1, static_cast<int>(std::lround(fall / CELL)));
+    PassageQuery query;
+    query.cellsPerStep = step;
+    query.maxSteps = PLAN_FRAMES;
+    // Waiting this frame where the character is, or moving on in one of the lanes, each followed by the
+    // best play in that lane: move when that reaches the end of the stretch sooner. A careful player waits
+    // where it is while waiting costs nothing.
+    for (float look = LOOK; look >= MIN_LOOK; look /= 2) {
+        const int cells = static_cast<int>(look / CELL);
+        std::optional<Passage> move;
+        int moveLane = lane_;
+        for (int k = 0; k < HazardWatch::LANE_COUNT; ++k) {
+            const int lane = (lane_ + k) % HazardWatch::LANE_COUNT;  // the current lane first: it wins ties
+            watch_.Forecast(y + static_cast<float>(step) * CELL, lane, cells - step, PLAN_FRAMES, moveGrid_);
+            query.base = &moveGrid_;
+            std::optional<Passage> p = FindSafePassage(query);
+            if (p && (!move || p->arrivalStep < move->arrivalStep)) {
+                move = std::move(p);
+                moveLane = lane;
+            }
+            // Nothing in the way of the current lane: no choice does better.
+            if (k == 0 && move && move->arrivalStep <= (cells - 2) / step) return true;
+        }
+        watch_.Forecast(y, lane_, cells, PLAN_FRAMES, waitGrid_);
+        query.base = &waitGrid_;
+        const std::optional<Passage> wait = FindSafePassage(query);
+        if (move && (!wait || move->arrivalStep < wait->arrivalStep)) {
+            lane_ = moveLane;
+            return true;
+        }
+        if (wait) return false;
+    }
+    // No way through even the shortest stretch: stay while the spot is safe, and not for ever.
+    if (waitedFrames_ >= MAX_WAIT_FRAMES) {
+        Debug::Log("autopilot: no safe way seen for " + std::to_string(waitedFrames_) + " frames; going on");
+        waitedFrames_ = 0;
+        goingOn_ = GIVE_UP_FRAMES;
+        return true;
+    }
+    return waitGrid_.Get(0, 0) || waitGrid_.Get(1, 0);
 }
 
 void Autopilot::AfterCrash(Controller& gc) {
@@ -239,6 +235,7 @@ void Autopilot::AfterCrash(Controller& gc) {
         wasDead_ = true;
         deadFrames_ = 0;
         ++deaths_;
+        if (firstCrashDistance_ < 0) firstCrashDistance_ = gc.GetDistance();
         Input::PointerUp();
         const Vector3 at = gc.playerController->transform().position();
         const std::optional<float> centre = LineCentreAt(gc, *library_, at.y);
@@ -250,8 +247,7 @@ void Autopilot::AfterCrash(Controller& gc) {
         Debug::Log("autopilot: crash at distance " + std::to_string(gc.GetDistance()) + " in " + tag +
                    ", x " + std::to_string(at.x) + ", line centre " +
                    (centre ? std::to_string(*centre) : "none") +
-                   (LineClear(gc, at.y - HERE, at.y + HERE, lane_) ? ", no hazard on the line here"
-                                                                   : ", hazard here"));
+                   (watch_.HarmfulNow(at.y, lane_) ? ", hazard here" : ", no hazard on the line here"));
         continueAffordable_ = gc.gm && gc.gm->GetCurrentGems() >= gc.GetGemsForContinue();
     }
     ++deadFrames_;

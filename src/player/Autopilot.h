@@ -1,24 +1,24 @@
 #pragma once
 // Plays the game as a careful player would, for soaks, benchmarks and tests: presses the character, steers
-// it along the middle of the line (read from the tile layouts), lifts the finger while a hazard blocks the
-// line just ahead (the same look at the hazards' solid texels the passability check makes), continues when
-// the gems pay for it and
-// otherwise starts the next run, pressing the dialogs' buttons where a finger would. Feed() goes before
-// every frame, as a finger's events would; the same seed and game give the same play.
+// it along the middle of the line (read from the tile layouts), and near hazards watches them (HazardWatch)
+// and plans its way up on their forecast with the safe-passage search the hazard tiles are checked with:
+// each frame it moves on when that reaches the stretch ahead sooner than waiting, and otherwise lifts the
+// finger and waits. It continues when the gems pay for it and otherwise starts the next run, pressing the
+// dialogs' buttons where a finger would. Feed() goes before every frame, as a finger's events would; the
+// same seed and game give the same play.
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <random>
 
 #include "engine/Math.h"
+#include "hazards/SafePassage.h"
+#include "player/HazardWatch.h"
+#include "track/TileLayout.h"
 
 class Controller;
-class GameObject;
-class HazardProbe;
 class TileProp;
-struct TileLayout;
 class TileLibrary;
 
 class Autopilot {
@@ -33,19 +33,14 @@ class Autopilot {
     static constexpr int FRAMES_BETWEEN_PRESSES = 30;
     static constexpr int DIALOG_FALLBACK_FRAMES = 900;
     static constexpr int BACK_KEY_AFTER_FRAMES = 300;
-    // The stretch of line looked at for hazards: around the character, and ahead of it by a fixed length
-    // plus the track's travel in LOOK_FRAMES frames at the current speed.
-    static constexpr float HERE = 0.5f;
-    static constexpr float AHEAD = 0.9f;
-    static constexpr int LOOK_FRAMES = 14;
-    // The points across the character looked at, as a fraction of its radius each side of its centre, and
-    // the longest wait: a hazard that stays (a fixed obstacle grazing the line) is passed after it.
-    static constexpr float SIDE = 0.5f;
-    static constexpr int MAX_WAIT_FRAMES = 120;
-    // Offsets from the line's centre tried when a hazard reaches into the line, nearest first, and how far
-    // from the line's edge the character's centre stays.
-    static constexpr float LANES[] = {0.0f, 0.2f, -0.2f, 0.35f, -0.35f, 0.5f, -0.5f};
-    static constexpr float LANE_MARGIN = 0.2f;
+    // Near hazards: the stretch of line planned through, the frames looked ahead, the shortest stretch tried
+    // when no way through the whole one shows, and the longest wait without any way showing before it goes
+    // on regardless for GIVE_UP_FRAMES (a hazard that never clears the line's centre).
+    static constexpr float LOOK = 5.0f;
+    static constexpr int PLAN_FRAMES = 360;
+    static constexpr float MIN_LOOK = 0.6f;
+    static constexpr int MAX_WAIT_FRAMES = 600;
+    static constexpr int GIVE_UP_FRAMES = 30;
 
     Autopilot(std::shared_ptr<const TileLibrary> library, std::uint64_t seed);
     ~Autopilot();
@@ -55,8 +50,9 @@ class Autopilot {
     // Feeds the engine's input for the coming frame.
     void Feed();
 
-    // The line's centre across the track at world height y, from the tiles of the strip; none when no tile
-    // covers y.
+    // The line across the track at world height y, from the tiles of the strip: its centre in world x and
+    // its width; none when no tile covers y.
+    static std::optional<PathNode> LineAt(const Controller& gc, const TileLibrary& library, float y);
     static std::optional<float> LineCentreAt(const Controller& gc, const TileLibrary& library, float y);
 
     int runs() const { return runs_; }
@@ -64,6 +60,8 @@ class Autopilot {
     int continues() const { return continues_; }
     int waits() const { return waits_; }  // times the finger was lifted for a hazard
     float bestDistance() const { return bestDistance_; }
+    // The run's distance at the first crash; negative before one.
+    float firstCrashDistance() const { return firstCrashDistance_; }
 
     // The centre of the pressable button of that object name, in screen pixels; none when no press
     // would reach it now.
@@ -71,12 +69,10 @@ class Autopilot {
 
   private:
     void Steer(Controller& gc);
+    // True when moving on from world height y, `fall` a frame, is the better choice now (in the lane it
+    // leaves in lane_); false: wait where the character is.
+    bool Plan(float y, float fall);
     void AfterCrash(Controller& gc);
-    // True when no hazard's solid texel covers the line's centre between world heights fromY and toY now.
-    // `lane` is the offset from the line's centre, held inside the line's width less LANE_MARGIN.
-    bool LineClear(const Controller& gc, float fromY, float toY, float lane);
-    const TileProp* TileAt(const Controller& gc, float y) const;
-    const TileLayout* LayoutOf(const TileProp& tile) const;
     // Presses the first pressable of the named buttons (down now, up in the next frame); false when none.
     bool PressOneOf(std::initializer_list<const char*> names, int& counter);
 
@@ -84,19 +80,20 @@ class Autopilot {
     std::mt19937_64 random_;
     float wobble_ = 0;        // world units off the centre, drifting slowly
     float wobbleTarget_ = 0;  // where the wobble drifts to
-    float lastStripY_ = 0;    // the lowest tile's y a frame ago, to see how fast the track moves
-    bool haveStripY_ = false;
     int deadFrames_ = 0;
     bool continueAffordable_ = false;
     bool wasDead_ = false;
     int menuFrames_ = 0;
     int blockedFrames_ = 0;  // running, but a dialog keeps the character from moving
     std::optional<Vector2> pendingRelease_;
-    std::map<const GameObject*, std::unique_ptr<HazardProbe>> probes_;  // per tile object; tiles are pooled
-    float fall_ = 0;  // how far the track moved in the last frame
+    HazardWatch watch_;
+    HarmGrid waitGrid_, moveGrid_;  // the forecasts of the two choices, kept from frame to frame
+    float lastDistance_ = 0;        // a shorter distance means a new run
     int waits_ = 0;
     int waitedFrames_ = 0;
-    float lane_ = 0;
+    int goingOn_ = 0;  // frames left of going on regardless
+    int lane_ = 0;     // the lane of HazardWatch::LANES the character keeps to near hazards
     int runs_ = 1, deaths_ = 0, continues_ = 0;  // the game starts the first run itself
     float bestDistance_ = 0;
+    float firstCrashDistance_ = -1;
 };

@@ -1,6 +1,6 @@
-// The interface under the banner, in the real scene with the local ad network: the HUD, the menu's top
-// buttons and the dialogs' windows and crosses stay clear of the banner and of each other, on screens of
-// several sizes and densities, and go back up when the banner hides.
+// The interface under the banner, in the real scene with the local ad network: the banner below any notch,
+// the HUD, the menu's top buttons, the drop-down and the dialogs' windows and crosses clear of it and of
+// each other, on screens of several sizes and densities, and back up when the banner hides.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,6 +14,7 @@
 #include "engine/Screen.h"
 #include "engine/UiElement.h"
 #include "engine/UiSystem.h"
+#include "ui/DropDown.h"
 #include "ui/MainMenuButtonsControl.h"
 #include "ui/UiFixture.h"
 
@@ -73,8 +74,10 @@ class BannerLayoutTest : public UiTest, public ::testing::WithParamInterface<Scr
 TEST_P(BannerLayoutTest, TheTopBandMovesBelowTheBannerAndBackUp) {
     ASSERT_TRUE(network->IsBannerOnScreen());
     const float bannerBottom = BannerBottom();
-    EXPECT_NEAR(static_cast<float>(Screen::height()) - bannerBottom,
-                static_cast<float>(Ads::CalculateBannerHeight()), 1.0f);
+    // The banner sits at the top of the safe area, under any notch.
+    const Rect banner = Bounds(*network->banner);
+    EXPECT_NEAR(banner.y + banner.height, static_cast<float>(Screen::height()) - GetParam().topInset, 1.0f);
+    EXPECT_NEAR(banner.height, static_cast<float>(Ads::CalculateBannerHeight()), 1.0f);
 
     const std::vector<std::string> hud = {"scoreText", "coinsText", "gemsText"};
     const std::vector<std::string> menu = {"missionsButton", "dailyChallengeButton", "storeButton",
@@ -91,6 +94,14 @@ TEST_P(BannerLayoutTest, TheTopBandMovesBelowTheBannerAndBackUp) {
     }
     // The bottom button stays on screen.
     EXPECT_GE(Bounds("freeStuffButton").y, -0.5f);
+    // A progress message drops down to just under the banner.
+    ASSERT_NE(objects.ui.dropDown, nullptr);
+    objects.ui.dropDown->ShowChallengeWon();
+    Seconds(1.5f);
+    ASSERT_TRUE(objects.ui.dropDown->Showing().has_value());
+    const Rect message = Bounds(*objects.ui.dropDown->gameObject());
+    EXPECT_LE(message.y + message.height, bannerBottom + 0.5f) << Describe(message);
+    EXPECT_GE(message.y + message.height, bannerBottom - 60) << Describe(message);
 
     const float storeWithBanner = Bounds("storeButton").y;
     Ads::ads->HideBanner();

@@ -85,4 +85,18 @@ TEST_F(ConsentFormTest, EveryWayOutKeepsTheAnswerItShouldAndTheNextRequestFollow
     }
 }
 
+TEST_F(ConsentFormTest, HidingAllDialogsTakesTheFormAlongAndKeepsTheAnswer) {
+    Frames(2);
+    StartFirstRun();
+    Frames(90);
+    PlayerPrefs::SetInt(ConsentSDK::KEY, 1);
+    OpenFormFromSettings();
+    ui.HideAllDialogs();  // as a new run does
+    Frames(10);
+    EXPECT_FALSE(form->IsVisible());
+    EXPECT_FALSE(Shown(ui.settingsDialog));
+    EXPECT_FALSE(gc.IsDialogVisible);
+    EXPECT_EQ(PlayerPrefs::GetInt(ConsentSDK::KEY, -1), 1);
+}
+
 }  // namespace

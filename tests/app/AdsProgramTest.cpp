@@ -162,6 +162,10 @@ TEST_F(AdsProgramTest, TheFreeStuffClipPaysTheDaysGemsThenCoinsAndNothingTwice) 
         {"the next day: gems", "2026-12-21T08:00:00", 15, 240},
         {"thirty days on: gems once", "2027-01-20T08:00:00", 20, 240},
         {"and the same day again: coins", "2027-01-20T09:00:00", 20, 320},
+        // Gems taken under a clock a month ahead stay taken until the clock passes that day again: a clock
+        // moved back and forth never pays them twice.
+        {"the clock put a month back: coins", "2026-12-22T08:00:00", 20, 400},
+        {"the day after that: still coins", "2026-12-23T08:00:00", 20, 480},
     };
     int n = 0;
     for (const Launch& l : launches) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "LoadingFrames.h"
+#include "TempFolder.h"
 #include "analytics/RecordingAnalyticsService.h"
 #include "analytics/TalvikAnalytics.h"
 #include "app/AppContext.h"
@@ -18,6 +19,7 @@
 #include "core/Controller.h"
 #include "engine/Debug.h"
 #include "engine/Files.h"
+#include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
@@ -25,6 +27,8 @@
 #include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "player/Autopilot.h"
+#include "player/HazardWatch.h"
+#include "player/PlayerController.h"
 #include "progression/CurrencyController.h"
 #include "track/TileLibrary.h"
 
@@ -95,38 +99,82 @@ TEST_F(AutopilotSceneTest, ContinuesThroughTheDialogWhileTheGemsPayThenPlaysAgai
     EXPECT_TRUE(gc.IsMoving);
 }
 
-// Ten seeds, each its own program, 90 seconds of play among the hazards: past distance 300 in one run, every
-// crash answered by a continue. (On the bare track none of them crashes; the claw of TILE_7 still catches
-// the pilot now and then, see its "autopilot: crash" log lines.)
+// The forecast the pilot plans on, checked against what then happens: the pilot plays until hazards are near,
+// then the finger lifts and the track stands while they move in place; after 12 seconds of watching, every
+// harm of the next four seconds lies inside the forecast, and the forecast is not a wall: it leaves most of
+// the line free.
+TEST_F(AutopilotSceneTest, TheHazardForecastHoldsEveryHarmThatComesAndLeavesTheRestFree) {
+    HazardWatch watch(std::make_shared<const TileLibrary>(*TileContent::Load()));
+    Controller& gc = *Controller::c;
+    auto from = [&] { return gc.playerController->transform().position().y; };
+    for (int i = 0; i < 6000 && !(gc.IsMoving && watch.HazardsBetween(from(), from() + 10)); ++i) {
+        pilot.Feed();
+        watch.Observe(gc);
+        scene.Step(1.0f / 60.0f);
+    }
+    ASSERT_TRUE(watch.HazardsBetween(from(), from() + 10)) << "the pilot reached hazards";
+    Input::PointerUp();
+    for (int i = 0; i < 720; ++i) {
+        watch.Observe(gc);
+        scene.Step(1.0f / 60.0f);
+    }
+    ASSERT_FALSE(gc.IsMoving);
+    const int cells = static_cast<int>(20.0f / HazardWatch::CELL), steps = 240;
+    int harmedLanes = 0;
+    for (int lane = 0; lane < HazardWatch::LANE_COUNT; ++lane) {
+        HarmGrid forecast;
+        watch.Observe(gc);
+        watch.Forecast(from(), lane, cells, steps, forecast);
+        int harmed = 0, missed = 0, forecastHarm = 0;
+        for (int k = 0; k < steps; ++k) {
+            if (k > 0) watch.Observe(gc);
+            for (int c = 0; c < cells; ++c) {
+                forecastHarm += forecast.Get(k, c);
+                if (!watch.HarmfulNow(from() + static_cast<float>(c) * HazardWatch::CELL, lane)) continue;
+                ++harmed;
+                missed += !forecast.Get(k, c);
+            }
+            scene.Step(1.0f / 60.0f);
+        }
+        harmedLanes += harmed > 0;
+        EXPECT_EQ(missed, 0) << "lane " << lane << ": harms outside the forecast, of " << harmed;
+        EXPECT_LT(forecastHarm, cells * steps / 4) << "lane " << lane << ", harmed " << harmed;
+    }
+    EXPECT_GT(harmedLanes, 0) << "a hazard reached the line";
+}
+
+// Ten seeds, each its own program, 110 seconds of play among the hazards of a new player's tiles (the claw,
+// the rotor, the mover): the pilot watches them and waits or moves on at the right moments, so no crash comes
+// before distance 300 (nor in that time at all, as played today).
 class AutopilotProgramTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(AutopilotProgramTest, PlaysPastDistanceThreeHundredInOneRun) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("holdline-autopilot-seed-" + std::to_string(GetParam()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+TEST_P(AutopilotProgramTest, PlaysPastDistanceThreeHundredWithoutACrash) {
+    const TempFolder folder("holdline-autopilot-seed-" + std::to_string(GetParam()));
+    const std::filesystem::path& dir = folder.path();
     const std::string command = std::string(HOLDLINE_BINARY) + " --headless --autopilot --frames " +
-                                std::to_string(AfterLoading(6000)) + " --seed " + std::to_string(GetParam()) +
+                                std::to_string(AfterLoading(6600)) + " --seed " + std::to_string(GetParam()) +
                                 " --data-dir " + (dir / "data").string() + " --report " +
-                                (dir / "report.json").string() + " > /dev/null 2>&1";
+                                (dir / "report.json").string() + " > " + (dir / "log.txt").string() + " 2>&1";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
     JsonParseResult report = Json::Parse(Files::ReadAllText(dir / "report.json").value_or(""));
     ASSERT_TRUE(report) << report.error;
     const JsonValue& pilot = report.value["autopilot"];
     EXPECT_GT(pilot["bestDistance"].AsFloat().value_or(0), 300.0f);
+    const std::string log = Files::ReadAllText(dir / "log.txt").value_or("");
+    EXPECT_TRUE(pilot["firstCrash"].IsNull() || pilot["firstCrash"].AsFloat().value_or(0) > 300.0f)
+        << "crashed at distance " << pilot["firstCrash"].Text() << "; the log's autopilot lines say where:\n"
+        << log.substr(0, 4000);
     EXPECT_EQ(pilot["runs"].AsInt(), 1) << "no crash ended the run";
-    EXPECT_LE(pilot["deaths"].AsInt().value_or(99), 3);
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(TenSeeds, AutopilotProgramTest, ::testing::Range(1, 11));
 
 // The same seed plays the same game; another seed steers a little differently.
 TEST(AutopilotDeterminismTest, TheSameSeedGivesTheSameReport) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "holdline-autopilot-same";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // A folder of its own: tests of other builds may run at the same time.
+    const TempFolder folder("holdline-autopilot-same");
+    const std::filesystem::path& dir = folder.path();
     auto play = [&](int seed, const std::string& name) {
         const std::string command = std::string(HOLDLINE_BINARY) +
                                     " --headless --autopilot --frames 900 --fixed-dt 0.0166667 --seed " +
@@ -153,7 +201,6 @@ TEST(AutopilotDeterminismTest, TheSameSeedGivesTheSameReport) {
     EXPECT_EQ(withoutIdentity(first), withoutIdentity(second));
     EXPECT_NE(Json::Parse(first).value["player"]["x"].AsFloat(),
               Json::Parse(other).value["player"]["x"].AsFloat());
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -76,6 +76,13 @@ TEST(KillTest, AKilledProgramLeavesOldOrNewSavesAndNoOlderWalletThanItsLastSaveP
                   static_cast<char*>(nullptr));
             _exit(127);
         }
+        // Every other kill comes at a random moment after the program reported its first save point, so
+        // that a slow start (a loaded machine, the sanitizer build) still leaves wallets to check; the
+        // others at any moment from the start.
+        if (kill % 2 == 1) {
+            for (int waited = 0; LastSavedCoins(log) < 0 && waited < 60000; waited += 20)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         std::this_thread::sleep_for(
             std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 4000)(random)));
         ::kill(pid, SIGKILL);

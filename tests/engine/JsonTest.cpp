@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,30 @@ TEST(JsonStructure, DuplicateKeyKeepsItsPlaceAndTakesTheLastValue) {
     ASSERT_EQ(v.Size(), 2u);
     EXPECT_EQ(v.Members()[0].key, "a");
     EXPECT_EQ(v["a"].Text(), "3");
+}
+
+TEST(JsonStructure, RepeatedKeysKeepTheirFirstPlaceAndLastValueInSmallAndLargeObjects) {
+    // A few members are compared pairwise, many through their order by key: both ways must agree.
+    for (int members : {3, 8, 9, 40}) {
+        for (int distinct : {1, 2, members / 2 + 1, members}) {
+            std::string text = "{";
+            std::vector<std::string> order;
+            std::map<std::string, int> last;
+            for (int i = 0; i < members; ++i) {
+                const std::string key = "k" + std::to_string((i * 7) % distinct);
+                text += "\"" + key + "\":" + std::to_string(i) + ",";
+                if (!last.count(key)) order.push_back(key);
+                last[key] = i;
+            }
+            text += "}";
+            JsonValue v = MustParse(text);
+            ASSERT_EQ(v.Size(), order.size()) << text;
+            for (size_t i = 0; i < order.size(); ++i) {
+                EXPECT_EQ(v.Members()[i].key, order[i]) << text;
+                EXPECT_EQ(v.Members()[i].value.AsInt(), last[order[i]]) << text;
+            }
+        }
+    }
 }
 
 TEST(JsonStructure, WhitespaceTopLevelScalarsAndDepthLimit) {
