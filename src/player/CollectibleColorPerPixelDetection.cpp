@@ -22,7 +22,7 @@ void CollectibleColorPerPixelDetection::Init() {
 
 float CollectibleColorPerPixelDetection::CalcDist() const {
     const Vector3 p = PerPixelDetection::Player()->transform().position();
-    const Vector3 o = pose_.Get(transform()).position;
+    const Vector3 o = transform().position();
     return Vector2::Distance(p.xy(), o.xy());
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/Component.h"
 #include "engine/Texture.h"
-#include "engine/WorldPoseCache.h"
 
 class CollectiblePickup;
 
@@ -30,7 +29,4 @@ class CollectibleColorPerPixelDetection : public Component {
   protected:
     void Awake() override;
     void Update() override;
-
-  private:
-    mutable WorldPoseCache pose_;  // the collectible's world place, kept while its chain stays put
 };

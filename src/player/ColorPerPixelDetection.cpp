@@ -25,7 +25,6 @@ void ColorPerPixelDetection::Awake() {
 void ColorPerPixelDetection::Update() {
     if (PerPixelDetection::CheckNoPlayer() || PerPixelDetection::WingsActive() || !sprite) return;
     const Vector3 player = PerPixelDetection::Player()->transform().position();
-    const WorldPoseCache::Pose& mask = pose_.Get(transform());
-    if (IsOffLine(mask.position, mask.scale, player, *sprite, *texture, pivot))
+    if (IsOffLine(transform().position(), transform().lossyScale(), player, *sprite, *texture, pivot))
         Controller::c->PlayerOffLine();
 }

@@ -6,7 +6,6 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Texture.h"
-#include "engine/WorldPoseCache.h"
 
 class ColorPerPixelDetection : public Component {
   public:
@@ -22,7 +21,4 @@ class ColorPerPixelDetection : public Component {
   protected:
     void Awake() override;
     void Update() override;
-
-  private:
-    WorldPoseCache pose_;  // the mask's world place: it moves only when the track is re-centred
 };

@@ -25,7 +25,8 @@ void ColorPerPixelDetectionWithRotation::Awake() {
 void ColorPerPixelDetectionWithRotation::Update() {
     if (PerPixelDetection::CheckNoPlayer() || PerPixelDetection::ShieldActive() || !sprite) return;
     const Vector3 player = PerPixelDetection::Player()->transform().position();
-    const WorldPoseCache::Pose& t = pose_.Get(transform());
-    if (IsCrashedWithSprite(t.position, t.rotation.Inverse(), t.scale, player, *sprite, *texture, pivot))
+    const Transform& t = transform();
+    if (IsCrashedWithSprite(t.position(), t.rotation().Inverse(), t.lossyScale(), player, *sprite, *texture,
+                            pivot))
         Controller::c->PlayerCrashedInMovingTile();
 }

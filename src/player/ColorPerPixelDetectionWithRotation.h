@@ -6,7 +6,6 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Texture.h"
-#include "engine/WorldPoseCache.h"
 
 class ColorPerPixelDetectionWithRotation : public Component {
   public:
@@ -24,7 +23,4 @@ class ColorPerPixelDetectionWithRotation : public Component {
   protected:
     void Awake() override;
     void Update() override;
-
-  private:
-    WorldPoseCache pose_;  // computed again only in the frames the obstacle or its chain moved
 };

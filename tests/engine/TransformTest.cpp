@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
-#include <vector>
-
 #include "engine/Scene.h"
-#include "engine/WorldPoseCache.h"
 
 namespace {
 
@@ -28,52 +23,6 @@ TEST(TransformTest, WorldPointUnderRotatedScaledMirroredParent) {
     ExpectNear(parent->transform.InverseTransformPoint({7, 3, 0}), {1, 1, 0});
     ExpectNear(child->transform.lossyScale(), {-2, 3, 1});
     EXPECT_NEAR(child->transform.eulerAngles().z, 90, 1e-3);
-}
-
-// The kept world pose answers bit for bit what the transform computes, after every kind of change on the
-// chain: the object itself, a parent, a grandparent, a zero turned negative, a new parent, a chain deeper
-// than is kept.
-TEST(TransformTest, AKeptWorldPoseFollowsEveryChangeOnItsChain) {
-    Scene scene;
-    GameObject* root = scene.CreateObject("root");
-    GameObject* mid = scene.CreateObject("mid", &root->transform);
-    GameObject* leaf = scene.CreateObject("leaf", &mid->transform);
-    GameObject* other = scene.CreateObject("other");
-    root->transform.localPosition = {10, 5, 0};
-    mid->transform.localRotation = Quaternion::Euler(0, 0, 30);
-    mid->transform.localScale = {2, -1, 1};
-    leaf->transform.localPosition = {1, 2, 0};
-    other->transform.localPosition = {-3, 0, 0};
-    GameObject* deep = leaf;
-    for (int i = 0; i < WorldPoseCache::MAX_DEPTH; ++i) {
-        deep = scene.CreateObject("deep", &deep->transform);
-        deep->transform.localPosition = {0.5f, 0, 0};
-    }
-    auto same = [](Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-    };
-    const std::vector<Step> steps = {
-        {"nothing", [] {}},
-        {"the object moves", [&] { leaf->transform.localPosition.x = 4; }},
-        {"a parent turns", [&] { mid->transform.localRotation = Quaternion::Euler(0, 0, 75); }},
-        {"the root moves", [&] { root->transform.localPosition.y = -7; }},
-        {"a parent's scale", [&] { mid->transform.localScale.x = 0.5f; }},
-        {"a zero turns negative", [&] { root->transform.localPosition.z = -0.0f; }},
-        {"a new parent", [&] { leaf->transform.SetParent(&other->transform, false); }},
-    };
-    WorldPoseCache kept, keptDeep;
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change();
-        for (auto [cache, object] : {std::pair{&kept, leaf}, std::pair{&keptDeep, deep}}) {
-            const WorldPoseCache::Pose& pose = cache->Get(object->transform);
-            EXPECT_TRUE(same(pose.position, object->transform.position()));
-            EXPECT_TRUE(same(pose.scale, object->transform.lossyScale()));
-            EXPECT_EQ(pose.rotation, object->transform.rotation());
-        }
-    }
 }
 
 TEST(TransformTest, SetPositionUnderParentLandsAtWorldPoint) {
