@@ -1,12 +1,13 @@
 #include "ads/HouseAd.h"
 
+#include "social/Leaderboard.h"
 #include "ui/UIController.h"
 #include "ui/UiIcons.h"
 
 const std::array<HouseAdInfo, 4>& HouseAds::All() {
     static const std::array<HouseAdInfo, 4> all = {{
         {HouseAd::DAILY_WORD, "dailyWord", &Texts::DailyChallenge, &UiIcons::Gem},
-        {HouseAd::CHALLENGE_FRIEND, "challengeFriend", &Texts::ChallengeFriendDialogTitle, &UiIcons::Trophy},
+        {HouseAd::LEADERBOARD, "leaderboard", &Texts::LeaderboardTitle, &UiIcons::Trophy},
         {HouseAd::UPGRADE, "upgrade", &Texts::UpgradeInfoDialogTitle, &UiIcons::Arrow},
         {HouseAd::MISSIONS, "missions", &Texts::Missions, &UiIcons::Coin},
     }};
@@ -22,8 +23,8 @@ void HouseAds::Open(HouseAd kind) {
         case HouseAd::DAILY_WORD:
             ui->ShowDailyChallengeDialog();
             break;
-        case HouseAd::CHALLENGE_FRIEND:
-            ui->ShowChallengeDialog();
+        case HouseAd::LEADERBOARD:
+            Leaderboard::ShowLeaderboard();
             break;
         case HouseAd::UPGRADE:
             ui->ShowBoostsDialog();

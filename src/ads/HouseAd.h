@@ -1,6 +1,7 @@
 #pragma once
 // The house ads the local network serves: each advertises one of the game's own features and opens its
-// dialog when pressed.
+// screen when pressed. (The challenge dialog belongs to the end of a run, so no ad opens it: its friends'
+// scores are advertised through the leaderboard screen.)
 #include <array>
 #include <memory>
 
@@ -8,7 +9,7 @@
 
 class Sprite;
 
-enum class HouseAd { DAILY_WORD, CHALLENGE_FRIEND, UPGRADE, MISSIONS };
+enum class HouseAd { DAILY_WORD, LEADERBOARD, UPGRADE, MISSIONS };
 
 struct HouseAdInfo {
     HouseAd kind;

@@ -243,6 +243,9 @@ void LocalAdNetwork::PressInterstitial() {
 
 void LocalAdNetwork::PressBanner() {
     if (!IsBannerOnScreen()) return;
+    // Like the menu's buttons, it acts only while no dialog is up: it must not open a screen over (or in
+    // place of) a dialog that waits for the player.
+    if (Controller::c && Controller::c->IsDialogVisible) return;
     HouseAds::Open(bannerAd_);
 }
 

@@ -84,7 +84,7 @@ class LocalAdNetwork : public Component, public AdNetworkSdk {
     std::string bannerUnit_;
     bool bannerWanted_ = false;
     Unit banner_, entry_, gameOver_, rewarded_;
-    HouseAd bannerAd_ = HouseAd::DAILY_WORD, interstitialAd_ = HouseAd::CHALLENGE_FRIEND;
+    HouseAd bannerAd_ = HouseAd::DAILY_WORD, interstitialAd_ = HouseAd::LEADERBOARD;
     AdSlot shownSlot_ = AdSlot::GAME_OVER;
     float interstitialShownFor_ = 0;
     float videoPlayedFor_ = 0;

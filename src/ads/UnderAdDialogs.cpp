@@ -27,10 +27,14 @@ void UnderAdDialogs::Fit(DialogController& dialog, const Canvas& canvas, float t
     float y = 0;
     float scale = 1;
     if (height / 2 > top || -height / 2 < bottom) {
-        if (height <= top - bottom)
+        if (height <= top - bottom) {
+            // It fits once moved: against the banner (or the bottom edge, whichever it crossed).
             y = height / 2 > top ? top - height / 2 : bottom + height / 2;
-        else if (top > bottom)
-            scale = (top - bottom) / height, y = (top + bottom) / 2;
+        } else if (top > bottom) {
+            // Too tall for the room: shrunk into it, centred.
+            scale = (top - bottom) / height;
+            y = (top + bottom) / 2;
+        }
     }
     window->localPosition.y = y;
     dialog.SetFitScale(scale);

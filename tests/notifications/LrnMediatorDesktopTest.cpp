@@ -140,6 +140,8 @@ TEST_F(LrnMediatorDesktopTest, TheReminderLinkCountsOnlyForAReminderThatCameDue)
     } cases[] = {
         {true, DAY + SECOND, "holdline://reminder?id=0", true, "1 reminder(s) had come due"},
         {true, 3 * DAY, "holdline://reminder?id=2", true, "3 reminder(s) had come due"},
+        // Reminder 2 is not due, but reminder 0 was shown: the tray decides, whatever the link says.
+        {true, DAY + SECOND, "holdline://reminder?id=2", true, "1 reminder(s) had come due"},
         {true, SECOND, "holdline://reminder?id=0", false, "which has not come due"},
         {false, 0, "holdline://reminder?id=0", false, "which has not come due"},
         {true, SECOND, "holdline://reminder?id=x", false, "The reminder link was not read"},
