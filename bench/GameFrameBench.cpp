@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,8 @@
 #include "engine/Time.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "player/Autopilot.h"
+#include "player/ColorPerPixelDetectionWithRotation.h"
+#include "player/MonsterPerPixelDetectionMultiple.h"
 #include "player/PlayerController.h"
 #include "track/TileContent.h"
 #include "track/TileLibrary.h"
@@ -58,7 +61,7 @@ class GameRun {
         : dir_(std::filesystem::temp_directory_path() / ("holdline-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        ResetGlobals();  // a benchmark runs more than once in a process: each run starts as a new game
+        ResetGlobals();    // a benchmark runs more than once in a process: each run starts as a new game
         Debug::Discard();  // kept log lines would count as allocations the program does not make
         AudioDevice::Set(&audio_);
         Files::SetDataPath(dir_);
@@ -225,8 +228,24 @@ BENCHMARK(BM_GameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterati
 // One frame of the same scene twenty seconds into play (the track with a claw and an obstacle, coins, the
 // player's trail, the HUD and the menu buttons), drawn as headless runs draw it: the draw list built from the
 // scene and rendered on the CPU (text included), then handed to SDL's offscreen window. With the argument 1
-// the run has just crashed and the continue dialog stands over it: the busiest screen of the game.
+// the autopilot has played until hazards stand on the screen, the run has just crashed there and the
+// continue dialog stands over it: the busiest screen of the game.
 constexpr int BUSY_SECONDS = 75;
+
+// At least two hazard parts that harm (obstacles, claws, monsters) lie within the camera's view.
+bool HazardsOnScreen(const Scene& scene) {
+    const Camera* cam = Camera::main();
+    if (!cam) return false;
+    const float y = cam->transform().position().y, half = cam->orthographicSize;
+    int seen = 0;
+    auto count = [&](const auto& parts) {
+        for (const auto* part : parts)
+            if (std::abs(part->transform().position().y - y) < half) ++seen;
+    };
+    count(scene.FindObjectsOfType<ColorPerPixelDetectionWithRotation>());
+    count(scene.FindObjectsOfType<MonsterPerPixelDetectionMultiple>());
+    return seen >= 2;
+}
 
 void BM_GameFrameDrawn(benchmark::State& state) {
     SdlPlatform platform;
@@ -245,9 +264,9 @@ void BM_GameFrameDrawn(benchmark::State& state) {
                 run.scene().Step(0);
             }
         } else {
-            // The autopilot gets far enough for a mix of hazards on the screen.
+            // The autopilot plays until hazards stand on the screen, at least BUSY_SECONDS.
             Autopilot pilot(std::make_shared<const TileLibrary>(*TileContent::Load()), 7);
-            for (int i = 0; i < 60 * BUSY_SECONDS; ++i) {
+            for (int i = 0; i < 60 * BUSY_SECONDS || (i < 60 * 600 && !HazardsOnScreen(run.scene())); ++i) {
                 pilot.Feed();
                 run.scene().Step(0);
             }
