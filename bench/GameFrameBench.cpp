@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,10 +29,16 @@
 #include "engine/Scene.h"
 #include "engine/SceneRenderer.h"
 #include "engine/Screen.h"
+#include "engine/SingleInstance.h"
 #include "engine/SpriteMask.h"
 #include "engine/Time.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "player/Autopilot.h"
+#include "player/ColorPerPixelDetectionWithRotation.h"
+#include "player/MonsterPerPixelDetectionMultiple.h"
 #include "player/PlayerController.h"
+#include "track/TileContent.h"
+#include "track/TileLibrary.h"
 
 namespace {
 
@@ -53,6 +61,7 @@ class GameRun {
         : dir_(std::filesystem::temp_directory_path() / ("holdline-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+        ResetGlobals();    // a benchmark runs more than once in a process: each run starts as a new game
         Debug::Discard();  // kept log lines would count as allocations the program does not make
         AudioDevice::Set(&audio_);
         Files::SetDataPath(dir_);
@@ -71,6 +80,7 @@ class GameRun {
         AudioDevice::Reset();
         Time::Reset();
         Debug::Reset();
+        ResetGlobals();
         std::filesystem::remove_all(dir_);
     }
 
@@ -215,8 +225,28 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(60 * 300);
 
-// One frame of the same scene, a second into a held run, drawn as headless runs draw it: the draw list
-// built from the scene and rendered on the CPU (text included), then handed to SDL's offscreen window.
+// One frame of the same scene twenty seconds into play (the track with a claw and an obstacle, coins, the
+// player's trail, the HUD and the menu buttons), drawn as headless runs draw it: the draw list built from the
+// scene and rendered on the CPU (text included), then handed to SDL's offscreen window. With the argument 1
+// the autopilot has played until hazards stand on the screen, the run has just crashed there and the
+// continue dialog stands over it: the busiest screen of the game.
+constexpr int BUSY_SECONDS = 75;
+
+// At least two hazard parts that harm (obstacles, claws, monsters) lie within the camera's view.
+bool HazardsOnScreen(const Scene& scene) {
+    const Camera* cam = Camera::main();
+    if (!cam) return false;
+    const float y = cam->transform().position().y, half = cam->orthographicSize;
+    int seen = 0;
+    auto count = [&](const auto& parts) {
+        for (const auto* part : parts)
+            if (std::abs(part->transform().position().y - y) < half) ++seen;
+    };
+    count(scene.FindObjectsOfType<ColorPerPixelDetectionWithRotation>());
+    count(scene.FindObjectsOfType<MonsterPerPixelDetectionMultiple>());
+    return seen >= 2;
+}
+
 void BM_GameFrameDrawn(benchmark::State& state) {
     SdlPlatform platform;
     SdlConfig config;
@@ -228,9 +258,20 @@ void BM_GameFrameDrawn(benchmark::State& state) {
     }
     {
         GameRun run;
-        for (int i = 0; i < 60 * 20; ++i) {
-            run.Finger();
-            run.scene().Step(0);
+        if (state.range(0) == 0) {
+            for (int i = 0; i < 60 * 20; ++i) {
+                run.Finger();
+                run.scene().Step(0);
+            }
+        } else {
+            // The autopilot plays until hazards stand on the screen, at least BUSY_SECONDS.
+            Autopilot pilot(std::make_shared<const TileLibrary>(*TileContent::Load()), 7);
+            for (int i = 0; i < 60 * BUSY_SECONDS || (i < 60 * 600 && !HazardsOnScreen(run.scene())); ++i) {
+                pilot.Feed();
+                run.scene().Step(0);
+            }
+            if (Controller::c) Controller::c->PlayerOffLine();
+            for (int i = 0; i < 60 * 2; ++i) run.scene().Step(0);  // the dialog opens after a second
         }
         SceneRenderer renderer;
         DrawList list;
@@ -240,10 +281,11 @@ void BM_GameFrameDrawn(benchmark::State& state) {
             platform.Present();
         }
         state.counters["triangles"] = static_cast<double>(list.TriangleCount());
+        if (const char* path = std::getenv("HOLDLINE_BENCH_SCREENSHOT")) platform.SaveScreenshot(path);
     }
     platform.Shutdown();
 }
-BENCHMARK(BM_GameFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GameFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

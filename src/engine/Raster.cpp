@@ -99,16 +99,27 @@ void Composite(Texture& t, Coverage& cov, Color color, RasterBlend blend) {
     // then exactly 1 and 0): the inside of every solid shape is stored without the arithmetic.
     const bool solid = blend != RasterBlend::Erase && Mathf::Clamp01(color.a) == 1.0f;
     const Color32 fill{Byte(color.r), Byte(color.g), Byte(color.b), 255};
+    // Blend depends on nothing but the texel and the coverage, and neighbouring texels mostly repeat both
+    // (the inside of a see-through shape drawn on an empty picture): the last answer is used again.
+    Color32 lastTexel{}, lastOut{};
+    float lastCoverage = -1.0f;
     for (int y = cov.box.y0; y < cov.box.y1; ++y) {
         Color32* row = &texels[static_cast<size_t>(y) * t.width()];
         const float* in = &cov.at(cov.box.x0, y);
         for (int x = cov.box.x0; x < cov.box.x1; ++x, ++in) {
             const float c = *in;
             if (c <= 0.0f) continue;
-            if (solid && c >= 1.0f)
+            if (solid && c >= 1.0f) {
                 row[x] = fill;
-            else
-                row[x] = Blend(row[x], color, std::min(c, 1.0f), blend);
+                continue;
+            }
+            const float k = std::min(c, 1.0f);
+            if (k != lastCoverage || !(row[x] == lastTexel)) {
+                lastTexel = row[x];
+                lastCoverage = k;
+                lastOut = Blend(row[x], color, k, blend);
+            }
+            row[x] = lastOut;
         }
     }
     t.MarkChanged();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -40,6 +43,49 @@ inline void Blend(Color32& d, std::uint32_t r, std::uint32_t g, std::uint32_t b,
     d.a = 255;
 }
 
+// Blends a row of texels (straight alpha) over the pixels exactly as Blend does; a texel of alpha 0 leaves
+// its pixel as it is. Four pixels at a time where the processor has 16-byte vectors: the same integer steps
+// on 16-bit lanes (a product of two bytes and Div255's sum fit in 16 bits), so the result is the same bit for
+// bit.
+void BlendTexels(Color32* out, const Color32* src, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto half = [&](__m128i s16, __m128i d16) {
+        __m128i a =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i x = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a)));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        const __m128i blended = _mm_or_si128(_mm_packus_epi16(lo, hi), alphaBytes);
+        const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(s, alphaBytes), zero);
+        const __m128i result = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), result);
+    }
+#endif
+    for (; i < count; ++i) {
+        const Color32 t = src[i];
+        if (t.a) Blend(out[i], t.r, t.g, t.b, t.a);
+    }
+}
+
+// Texels of a span gather into a small buffer first, then blend as a row.
+constexpr int GATHER = 64;
+
+// A texel with the triangle's colour applied, as a straight-alpha texel to blend.
+template <bool White>
+inline Color32 Tinted(Color32 t, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
+    if (White) return t;
+    return {static_cast<std::uint8_t>(Div255(t.r * cr)), static_cast<std::uint8_t>(Div255(t.g * cg)),
+            static_cast<std::uint8_t>(Div255(t.b * cb)), static_cast<std::uint8_t>(Div255(t.a * ca))};
+}
+
 // Texture coordinates along one row: affine, so the texels between the row's ends lie between theirs.
 struct Span {
     float u, v, du, dv;
@@ -50,24 +96,6 @@ struct Span {
     }
 };
 
-// One texel of a flat-coloured triangle drawn over a pixel: plain (white) or tinted.
-template <bool White>
-inline void PutTexel(Color32& out, Color32 t, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb,
-                     std::uint32_t ca) {
-    if (White) {
-        if (t.a == 0) return;
-        if (t.a == 255) {
-            out = t;
-            return;
-        }
-        Blend(out, t.r, t.g, t.b, t.a);
-    } else {
-        const std::uint32_t a = Div255(t.a * ca);
-        if (a == 0) return;
-        Blend(out, Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), a);
-    }
-}
-
 // The common case: one colour for the whole triangle (white for a plain sprite). Coordinates step in
 // 16.16 fixed point; when both ends of the row lie inside the texture no texel needs clamping.
 template <bool White>
@@ -76,13 +104,15 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
     const float last = static_cast<float>(count - 1);
     const float u1 = s.u + s.du * last, v1 = s.v + s.dv * last;
     const bool inside = s.u >= 0 && s.v >= 0 && u1 >= 0 && v1 >= 0 && s.u < w && u1 < w && s.v < h && v1 < h;
+    // A texel of alpha 0 is skipped where Blend would have kept the pixel's colour anyway (the frame is
+    // opaque, so its alpha is 255 either way).
+    Color32 buffer[GATHER];
     if (!inside) {
-        for (int i = 0; i < count; ++i) {
-            const Color32 t = s.Sample(texels, w, h, i);
-            if (White)
-                Blend(out[i], t.r, t.g, t.b, t.a);
-            else
-                Blend(out[i], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), Div255(t.a * ca));
+        for (int first = 0; first < count; first += GATHER) {
+            const int n = std::min(GATHER, count - first);
+            for (int i = 0; i < n; ++i)
+                buffer[i] = Tinted<White>(s.Sample(texels, w, h, first + i), cr, cg, cb, ca);
+            BlendTexels(out + first, buffer, n);
         }
         return;
     }
@@ -95,21 +125,42 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
     if (dfv == 0) {
         const Color32* row =
             texels + static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w;
+        // When the first and the last column lie inside the row, no column between them can leave it, and
+        // the columns need no clamping.
+        const std::int64_t lastAt = fu + dfu * (count - 1);
+        const bool unclamped = std::min(fu, lastAt) >= 0 && std::max(fu, lastAt) >> 16 < w;
         if (White && opaque) {
+            if (unclamped) {
+                for (int i = 0; i < count; ++i, fu += dfu) out[i] = row[fu >> 16];
+                return;
+            }
             for (int i = 0; i < count; ++i, fu += dfu)
                 out[i] = row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)];
             return;
         }
-        for (int i = 0; i < count; ++i, fu += dfu)
-            PutTexel<White>(out[i], row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)], cr, cg, cb, ca);
+        for (int first = 0; first < count; first += GATHER) {
+            const int n = std::min(GATHER, count - first);
+            if (unclamped)
+                for (int i = 0; i < n; ++i, fu += dfu)
+                    buffer[i] = Tinted<White>(row[fu >> 16], cr, cg, cb, ca);
+            else
+                for (int i = 0; i < n; ++i, fu += dfu)
+                    buffer[i] =
+                        Tinted<White>(row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)], cr, cg, cb, ca);
+            BlendTexels(out + first, buffer, n);
+        }
         return;
     }
-    for (int i = 0; i < count; ++i, fu += dfu, fv += dfv) {
-        // Truncated steps can end a hair outside; the clamps are integer and cheap.
-        const int tx = std::clamp(static_cast<int>(fu >> 16), 0, w - 1);
-        const Color32 t =
-            texels[static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w + tx];
-        PutTexel<White>(out[i], t, cr, cg, cb, ca);
+    for (int first = 0; first < count; first += GATHER) {
+        const int n = std::min(GATHER, count - first);
+        for (int i = 0; i < n; ++i, fu += dfu, fv += dfv) {
+            // Truncated steps can end a hair outside; the clamps are integer and cheap.
+            const int tx = std::clamp(static_cast<int>(fu >> 16), 0, w - 1);
+            buffer[i] = Tinted<White>(
+                texels[static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w + tx], cr,
+                cg, cb, ca);
+        }
+        BlendTexels(out + first, buffer, n);
     }
 }
 
@@ -165,7 +216,19 @@ void CoverageSpan(Color32* out, int count, const Span& s, const std::uint8_t* al
         };
         const int i0 = firstReaching(cover.first), i1 = firstReaching(cover.end);
         const std::uint8_t* row = alphas + static_cast<size_t>(ty) * w;
-        for (int i = i0; i < i1; ++i) put(out[i], row[column(i)]);
+        // The colour with each covered texel's alpha, blended as a row: what put() does pixel by pixel.
+        const std::uint8_t r = static_cast<std::uint8_t>(White ? 255 : cr),
+                           g = static_cast<std::uint8_t>(White ? 255 : cg),
+                           b = static_cast<std::uint8_t>(White ? 255 : cb);
+        Color32 buffer[GATHER];
+        for (int first = i0; first < i1; first += GATHER) {
+            const int n = std::min(GATHER, i1 - first);
+            for (int k = 0; k < n; ++k) {
+                const std::uint32_t t = row[column(first + k)];
+                buffer[k] = {r, g, b, static_cast<std::uint8_t>(White ? t : Div255(t * ca))};
+            }
+            BlendTexels(out + first, buffer, n);
+        }
         return;
     }
     for (int i = 0; i < count; ++i, fu += dfu, fv += dfv) {
@@ -177,15 +240,69 @@ void CoverageSpan(Color32* out, int count, const Span& s, const std::uint8_t* al
 
 }  // namespace
 
+namespace {
+
+// True when the command is one opaque picture drawn plainly on a rectangle that holds the whole frame, as two
+// triangles split along a diagonal: every pixel is then copied from a texel, whatever lay under it.
+bool PaintsWholeFrame(const DrawList& list, const DrawCommand& c, int width, int height) {
+    if (c.kind != DrawCommand::Kind::Triangles || c.indexCount != 6 || !c.texture) return false;
+    const Texture& t = *c.texture;
+    if (t.format() != TextureFormat::Rgba32 || t.width() == 0 || t.height() == 0 || !t.IsOpaque())
+        return false;
+    const std::uint32_t* idx = list.indices.data() + c.firstIndex;
+    const Color32 white{255, 255, 255, 255};
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (idx[i] >= list.vertices.size()) return false;
+        const DrawVertex& v = list.vertices[idx[i]];
+        if (!(v.color == white)) return false;
+        if (i == 0 || v.position.x < minX) minX = v.position.x;
+        if (i == 0 || v.position.x > maxX) maxX = v.position.x;
+        if (i == 0 || v.position.y < minY) minY = v.position.y;
+        if (i == 0 || v.position.y > maxY) maxY = v.position.y;
+    }
+    if (minX > 0 || minY > 0 || maxX < static_cast<float>(width) || maxY < static_cast<float>(height))
+        return false;
+    // Each corner of the rectangle, and nothing else; the two triangles share the two ends of a diagonal.
+    auto corner = [&](std::uint32_t i) {
+        const Vector2 p = list.vertices[i].position;
+        if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return -1;
+        return (p.x == maxX ? 1 : 0) + (p.y == maxY ? 2 : 0);
+    };
+    int first[3], second[3];
+    for (int i = 0; i < 3; ++i) {
+        first[i] = corner(idx[i]);
+        second[i] = corner(idx[3 + i]);
+        if (first[i] < 0 || second[i] < 0) return false;
+    }
+    auto distinct = [](const int(&k)[3]) { return k[0] != k[1] && k[1] != k[2] && k[0] != k[2]; };
+    if (!distinct(first) || !distinct(second)) return false;
+    // Corner numbers 0..3: the one each triangle leaves out must be opposite corners (k and 3 - k).
+    auto missing = [](const int(&k)[3]) { return 6 - k[0] - k[1] - k[2]; };
+    return missing(first) == 3 - missing(second);
+}
+
+}  // namespace
+
 void SoftwareRenderer::Begin(int width, int height, Color clear) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    Color32 c = Color32::From(clear);
-    c.a = 255;
-    pixels_.assign(static_cast<size_t>(width_) * height_, c);
+    clear_ = Color32::From(clear);
+    clear_.a = 255;
+    // The fill waits for the first drawing, which may paint every pixel anyway.
+    pixels_.resize(static_cast<size_t>(width_) * height_);
+    cleared_ = false;
+}
+
+void SoftwareRenderer::Clear() const {
+    if (cleared_) return;
+    std::fill(pixels_.begin(), pixels_.end(), clear_);
+    cleared_ = true;
 }
 
 void SoftwareRenderer::Draw(const DrawList& list, const std::function<void(const DrawText&)>& drawText) {
+    if (!cleared_ && !list.commands.empty() && PaintsWholeFrame(list, list.commands.front(), width_, height_))
+        cleared_ = true;
     for (const DrawCommand& c : list.commands) {
         if (c.kind == DrawCommand::Kind::Text) {
             if (drawText) drawText(list.texts[c.textIndex]);
@@ -198,6 +315,7 @@ void SoftwareRenderer::Draw(const DrawList& list, const std::function<void(const
 
 void SoftwareRenderer::DrawTriangles(const Texture* texture, const DrawVertex* vertices,
                                      const std::uint32_t* indices, size_t indexCount) {
+    Clear();
     for (size_t i = 0; i + 2 < indexCount; i += 3)
         Triangle(texture, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
 }
@@ -258,6 +376,8 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
     const bool white = flat && fr == 255 && fg == 255 && fb == 255 && fa == 255;
     const int rowStart = std::max(0, static_cast<int>(std::ceil(p[0].y - 0.5f)));
     const int rowEnd = std::min(height_, static_cast<int>(std::ceil(p[2].y - 0.5f)));
+    Color32 flatTexels[GATHER];
+    bool flatRow = false;
     for (int row = rowStart; row < rowEnd; ++row) {
         const float yc = static_cast<float>(row) + 0.5f;
         float xa = EdgeX(p[0], p[2], yc);
@@ -302,7 +422,14 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
                 CoverageSpan<false>(out + x0, x1 - x0, span, alphas, *coveredRows, texW, texH, fr, fg, fb,
                                     fa);
         } else if (!texels) {
-            for (int x = x0; x < x1; ++x) Blend(out[x], fr, fg, fb, fa);
+            // One colour over the row: blended as a row of that texel (its alpha is not 0, see above).
+            if (!flatRow) {
+                std::fill(std::begin(flatTexels), std::end(flatTexels),
+                          Color32{static_cast<std::uint8_t>(fr), static_cast<std::uint8_t>(fg),
+                                  static_cast<std::uint8_t>(fb), static_cast<std::uint8_t>(fa)});
+                flatRow = true;
+            }
+            for (int x = x0; x < x1; x += GATHER) BlendTexels(out + x, flatTexels, std::min(GATHER, x1 - x));
         } else {
             Span span{p[0].u + dudx * dx + dudy * dy, p[0].v + dvdx * dx + dvdy * dy, dudx, dvdx};
             if (white)

@@ -26,12 +26,22 @@ class SoftwareRenderer {
     int width() const { return width_; }
     int height() const { return height_; }
     // Top row first.
-    const std::vector<Color32>& pixels() const { return pixels_; }
-    Color32 PixelAt(int x, int yFromTop) const { return pixels_[static_cast<size_t>(yFromTop) * width_ + x]; }
+    const std::vector<Color32>& pixels() const {
+        Clear();
+        return pixels_;
+    }
+    Color32 PixelAt(int x, int yFromTop) const {
+        return pixels()[static_cast<size_t>(yFromTop) * width_ + x];
+    }
 
   private:
     void Triangle(const Texture* texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+    // Fills the frame with the clear colour unless that happened since Begin, or the first command of
+    // the list paints every pixel over (then the fill is skipped).
+    void Clear() const;
 
     int width_ = 0, height_ = 0;
-    std::vector<Color32> pixels_;
+    Color32 clear_;
+    mutable bool cleared_ = true;
+    mutable std::vector<Color32> pixels_;
 };

@@ -90,6 +90,116 @@ TEST(SoftwareRendererTest, TexturesAreSampledTheRightWayUpAndTinted) {
     EXPECT_EQ(r.PixelAt(17, 17), (Color32{0, 255, 0, 255}));
 }
 
+// Every alpha over many backgrounds, plain and tinted, gives the straight-alpha blend of each channel in the
+// renderer's integer steps: out = D(t·a + d·(255 − a)) with D(v) = (v + 1 + v / 256) / 256 (v / 255 for
+// every product of two bytes), a texel of alpha 0 leaving the pixel alone. The rows are
+// long enough for whole groups of pixels and a remainder, so a blend that works on several pixels at once
+// must agree with the formula in every lane.
+TEST(SoftwareRendererTest, EveryAlphaBlendsAsTheRoundedFormula) {
+    constexpr int W = 259, H = 16;
+    auto t = std::make_shared<Texture>(W, 1);
+    auto texel = [](int x) {
+        return Color32{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(x * 13 + 5),
+                       static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(x)};
+    };
+    for (int x = 0; x < W; ++x) t->SetPixel32(x, 0, texel(x));
+    auto background = [](int row) {
+        return Color32{static_cast<std::uint8_t>(row * 37 + 3), static_cast<std::uint8_t>(row * 11 + 200),
+                       static_cast<std::uint8_t>(row * 53), 255};
+    };
+    auto div255 = [](int v) { return static_cast<std::uint8_t>((v + 1 + (v >> 8)) >> 8); };
+    for (const Color32 tint : {Color32{255, 255, 255, 255}, Color32{200, 100, 50, 180}}) {
+        SCOPED_TRACE(testing::Message() << "tint " << int(tint.r) << "," << int(tint.a));
+        SoftwareRenderer r;
+        r.Begin(W, H, Color::black());
+        DrawList list;
+        for (int row = 0; row < H; ++row)
+            AddRect(list, nullptr, {0, static_cast<float>(H - 1 - row), W, 1}, background(row));
+        AddRect(list, t, {0, 0, W, H}, tint);
+        r.Draw(list, nullptr);
+        int wrong = 0;
+        for (int row = 0; row < H; ++row)
+            for (int x = 0; x < W; ++x) {
+                const Color32 c = texel(x), d = background(row);
+                const int a = div255(c.a * tint.a);
+                const Color32 expected =
+                    a == 0 ? d
+                           : Color32{div255(div255(c.r * tint.r) * a + d.r * (255 - a)),
+                                     div255(div255(c.g * tint.g) * a + d.g * (255 - a)),
+                                     div255(div255(c.b * tint.b) * a + d.b * (255 - a)), 255};
+                if (r.PixelAt(x, row) != expected && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << ", row " << row;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A frame starts in the clear colour; when the first command paints every pixel with an opaque picture the
+// fill is left out, so nothing of the previous frame may show where a first command falls short of that.
+TEST(SoftwareRendererTest, AFrameNeverShowsThePreviousOne) {
+    constexpr int W = 12, H = 10;
+    auto opaque = std::make_shared<Texture>(1, 1);
+    opaque->SetPixel32(0, 0, {0, 200, 0, 255});
+    auto seeThrough = std::make_shared<Texture>(1, 1);
+    seeThrough->SetPixel32(0, 0, {0, 200, 0, 0});
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture> texture;
+        Vector2 corners[4];
+        Color32 tint;
+        int probeX, probeRow;  // row counted from the top
+        Color32 expected;
+    };
+    const Color32 green{0, 200, 0, 255}, white{255, 255, 255, 255};
+    const std::vector<Case> cases = {
+        // name, texture, corners, tint, probe x, probe row from the top, expected pixel
+        {"covers the frame",
+         opaque,
+         {{-1, -1}, {W + 1, -1}, {W + 1, H + 1}, {-1, H + 1}},
+         white,
+         W - 1,
+         0,
+         green},
+        {"one column short", opaque, {{0, 0}, {W - 0.6f, 0}, {W - 0.6f, H}, {0, H}}, white, W - 1, 4, BG},
+        {"a diamond round the frame",
+         opaque,
+         {{W / 2.0f, -3}, {W + 4, H / 2.0f}, {W / 2.0f, H + 3}, {-4, H / 2.0f}},
+         white,
+         0,
+         0,
+         BG},
+        {"transparent texels",
+         seeThrough,
+         {{-1, -1}, {W + 1, -1}, {W + 1, H + 1}, {-1, H + 1}},
+         white,
+         3,
+         3,
+         BG},
+        {"tinted",
+         opaque,
+         {{-1, -1}, {W + 1, -1}, {W + 1, H + 1}, {-1, H + 1}},
+         {255, 255, 255, 128},
+         3,
+         3,
+         {0, 100, 0, 255}},
+    };
+    SoftwareRenderer r;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.Begin(W, H, Color::black());
+        DrawList red;
+        AddRect(red, nullptr, {0, 0, W, H}, {255, 0, 0, 255});
+        r.Draw(red, nullptr);
+        ASSERT_EQ(r.PixelAt(0, 0), (Color32{255, 0, 0, 255}));
+        r.Begin(W, H, Color::black());
+        DrawList list;
+        list.AddQuad(c.texture, c.corners, uv, c.tint);
+        r.Draw(list, nullptr);
+        EXPECT_EQ(r.PixelAt(c.probeX, c.probeRow), c.expected);
+    }
+}
+
 // A coverage texture is drawn as the white picture it stands for: the same pixels as its RGBA twin, plain,
 // tinted, with vertex colours, rotated and reaching past the frame's edges.
 TEST(SoftwareRendererTest, CoverageTexturesDrawLikeTheirWhiteRgbaTwin) {

@@ -45,6 +45,7 @@ class SdlDrawer {
     SdlText text_;
     SoftwareRenderer cpu_;
     SDL_Texture* frameTexture_ = nullptr;
+    bool frameNative_ = false;  // the frame texture has the window's layout (0xFFRRGGBB words)
     int frameWidth_ = 0, frameHeight_ = 0;
     std::unordered_map<const Texture*, Uploaded> textures_;
     std::vector<SDL_Vertex> vertices_;
