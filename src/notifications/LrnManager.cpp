@@ -6,6 +6,7 @@
 #include "engine/SingleInstance.h"
 #include "notifications/LocalRetentionNotifications.h"
 #include "texts/Texts.h"
+#include "ui/ReengagementBonusDialog.h"
 #include "ui/UiServices.h"
 
 std::optional<bool> LrnManager::WasLaunchedByNotification;
@@ -25,8 +26,10 @@ void LrnManager::Awake() {
     ProcessRetentionNotifications();
     Debug::Log(std::string("STARTED FROM NOTIFICATION: ") +
                (WasLaunchedByNotification.value_or(false) ? "True" : "False"));
+    // The greeting stays owed until the player closes it: a start killed or quit before then greets again.
+    if (WasLaunchedByNotification.value_or(false)) ReengagementBonusDialog::Owe();
     UiServices::Get().launchedFromNotification = [] {
-        return LrnManager::WasLaunchedByNotification.value_or(false);
+        return LrnManager::WasLaunchedByNotification.value_or(false) || ReengagementBonusDialog::Owed();
     };
 }
 

@@ -95,11 +95,22 @@ TEST_F(RemindersProgramTest, AReturnThroughTheReminderLinkPaysTheBonusOnce) {
     }
 }
 
-TEST_F(RemindersProgramTest, ANormalStartAfterAReminderCameDueIsGreetedToo) {
-    Start("home", FIRST, "");
+// A normal start is greeted too; a greeting the player quits from without closing it stays owed: the next
+// start greets again and its close pays once, and the start after that greets nothing.
+TEST_F(RemindersProgramTest, ANormalStartAfterAReminderCameDueIsGreetedAndAGreetingLeftOpenIsOwed) {
+    const int gems = Gems(Start("home", FIRST, ""));
     const Result normal = Start("home", NEXT_DAY, "");
     EXPECT_EQ(normal.report["launchedFromNotification"].AsBool(), true);
-    EXPECT_TRUE(Has(normal.report["dialogs"], "reengagementBonusDialog"));
+    ASSERT_TRUE(Has(normal.report["dialogs"], "reengagementBonusDialog"));
+    EXPECT_EQ(Gems(normal), gems) << "quit with the greeting open";
+
+    const Result owed =
+        Start("home", NEXT_DAY, "", Press(normal.report, "CollectBonusButton", AfterLoading(30)));
+    EXPECT_TRUE(owed.report["dialogs"].Items().empty()) << owed.log;
+    EXPECT_EQ(Gems(owed), gems + 5);
+    const Result after = Start("home", NEXT_DAY, "");
+    EXPECT_TRUE(after.report["dialogs"].Items().empty());
+    EXPECT_EQ(Gems(after), gems + 5);
 }
 
 TEST_F(RemindersProgramTest, AnUnreadableReminderLinkIsOneLogLineAndANormalStart) {
