@@ -18,6 +18,8 @@ namespace {
 constexpr float SCREEN_HALF_WIDTH = 4.8f;
 // How far across from the line a hazard may be and still count for the stretch beside it.
 constexpr float BAND_REACH = 1.5f;
+// How far a part must move within the frames compared to count as travelling.
+constexpr float TRAVEL = 0.05f;
 
 // dst bit c |= src bit c + shift (src: `srcWords` words; bits outside it read 0).
 void OrShifted(std::uint64_t* dst, int dstWords, const std::uint64_t* src, int srcWords, int shift) {
@@ -185,11 +187,25 @@ float HazardWatch::Offset(int lane, float width) {
 void HazardWatch::UpdatePeriod(const Watched& w, Part& part) const {
     const int n = std::min(w.frames, HISTORY);
     // Loose enough for a period that is not a whole number of frames (a rotor), tight for standing still.
+    // A part that travels (a mover on its route) is known by where it is: its own spin (a spiked ball's)
+    // need not repeat with the route. One that stays in place (a rotor's arm) is known by its turn too.
+    const Pose& now = PoseAgo(w, part, 0);
+    bool travels = false;
+    for (int i = 1; i < std::min(n, MATCH_FRAMES) && !travels; ++i) {
+        const Vector3 d = PoseAgo(w, part, i).at - now.at;
+        travels = std::fabs(d.x) + std::fabs(d.y) > TRAVEL;
+    }
+    // A lap need not last a whole number of frames: a repeat may lie up to half a frame's travel away.
     auto same = [&](int a, int b, bool tight) {
         const Pose& pa = PoseAgo(w, part, a);
         const Pose& pb = PoseAgo(w, part, b);
-        return pa.live == pb.live &&
-               SamePose(pa.at, pb.at, pa.rotation, pb.rotation, tight ? 1e-4f : 3e-3f, tight ? 1e-8f : 1e-6f);
+        float eps = 1e-4f;
+        if (!tight) {
+            const Vector3 step = a + 1 < n ? pa.at - PoseAgo(w, part, a + 1).at : Vector3{};
+            eps = 3e-3f + 0.6f * (std::fabs(step.x) + std::fabs(step.y));
+        }
+        const float turnEps = tight ? 1e-8f : travels ? 2.0f : 1e-6f;
+        return pa.live == pb.live && SamePose(pa.at, pb.at, pa.rotation, pb.rotation, eps, turnEps);
     };
     if (part.period > 0 && n > part.period && same(0, part.period, part.period == 1)) return;
     if (part.period > 0) part.nextSearch = 0;  // it stopped repeating: look again now
@@ -204,13 +220,30 @@ void HazardWatch::UpdatePeriod(const Watched& w, Part& part) const {
             return;
         }
     }
-    for (int lag = 2; lag + MATCH_FRAMES <= n; ++lag) {
-        bool repeats = true;
-        for (int i = 0; i < MATCH_FRAMES && repeats; ++i) repeats = same(i, i + lag, false);
-        if (repeats) {
-            part.period = lag;
-            return;
+    auto repeats = [&](int lag) {
+        bool all = true;
+        for (int i = 0; i < MATCH_FRAMES && all; ++i) all = same(i, i + lag, false);
+        return all;
+    };
+    // How far the poses lie from those one lag earlier, all told.
+    auto distance = [&](int lag) {
+        float sum = 0;
+        for (int i = 0; i < MATCH_FRAMES; ++i) {
+            const Vector3 d = PoseAgo(w, part, i).at - PoseAgo(w, part, i + lag).at;
+            const Quaternion qa = PoseAgo(w, part, i).rotation, qb = PoseAgo(w, part, i + lag).rotation;
+            const float dot = std::fabs(qa.x * qb.x + qa.y * qb.y + qa.z * qb.z + qa.w * qb.w);
+            sum += std::fabs(d.x) + std::fabs(d.y) + (travels ? 0 : 1 - std::min(1.0f, dot));
         }
+        return sum;
+    };
+    for (int lag = 2; lag + MATCH_FRAMES <= n; ++lag) {
+        if (!repeats(lag)) continue;
+        // A slow part also repeats at the lags next to its period: of those that repeat, the closest.
+        int best = lag;
+        for (int next = lag + 1; next <= lag + 3 && next + MATCH_FRAMES <= n && repeats(next); ++next)
+            if (distance(next) < distance(best)) best = next;
+        part.period = best;
+        return;
     }
 }
 
