@@ -60,6 +60,9 @@ GameObject* Cache::GetObject(std::string_view tag) {
         }
         object = scene().Instantiate(original->second, &transform());
         if (!object) return nullptr;
+        // Room in the stack for every object of the tag, so that putting them all back later, in the
+        // middle of a run, takes no memory: the pool grows here, in a frame that builds an object anyway.
+        stack->second.reserve(stack->second.capacity() + 1);
     }
     object->SetActive(true);
     object->transform.SetPosition({0, 0, 0});
