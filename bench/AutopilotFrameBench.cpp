@@ -77,8 +77,15 @@ void BM_AutopilotFrame(benchmark::State& state) {
         const int deaths = pilot.deaths(), continues = pilot.continues();
         std::int64_t allocations = 0, framesAllocating = 0, frames = 0;
         std::int64_t steadyAllocations = 0, steadyFramesAllocating = 0, steadyFrames = 0;
+        double pilotSeconds = 0;
+        std::int64_t pilotAllocations = 0;
         for (auto _ : state) {
+            // The autopilot's own look and plan, apart from the frame it feeds.
+            const std::int64_t beforePilot = HeapAllocations();
+            const auto pilotStart = Clock::now();
             pilot.Feed();
+            pilotSeconds += std::chrono::duration<double>(Clock::now() - pilotStart).count();
+            pilotAllocations += HeapAllocations() - beforePilot;
             const bool moving = Moving();
             const size_t objectsBefore = scene->ObjectCount();
             const std::int64_t before = HeapAllocations();
@@ -97,6 +104,9 @@ void BM_AutopilotFrame(benchmark::State& state) {
             state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         }
         state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+        state.counters["pilot_us/frame"] = pilotSeconds * 1e6 / static_cast<double>(frames);
+        state.counters["pilot_allocs/frame"] =
+            static_cast<double>(pilotAllocations) / static_cast<double>(frames);
         state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
         state.counters["steady_frames"] = static_cast<double>(steadyFrames);
         state.counters["steady_allocs/frame"] =

@@ -14,6 +14,7 @@
 #include "texts/Texts.h"
 #include "ui/DialogLook.h"
 #include "ui/MenuIcons.h"
+#include "ui/RoundedPanel.h"
 #include "ui/UIController.h"
 
 using namespace DialogLook;
@@ -41,6 +42,8 @@ AdsConsentForm* AdsConsentForm::Build(Scene& scene, Transform& canvas) {
     auto* form =
         MakeDialog<AdsConsentForm>(scene, canvas, "adsConsentForm", &Texts::AdsPrivacySettings, true, &frame);
     Transform& w = *frame.window;
+    // It opens over the settings: an opaque panel keeps their texts from showing through.
+    if (auto* look = w.gameObject()->GetComponent<RoundedPanel>()) look->fill.a = 1;
     Text(scene, w, "Body", &Texts::AdsConsentText, SMALL_SIZE, SECONDARY, 300);
     // Both answers are the same kind of button: neither is the easier one to press.
     Button* yes = PrimaryButton(scene, w, *form, "AdsConsentPersonalised", &Texts::AdsConsentPersonalised,

@@ -35,8 +35,16 @@ AdsSceneObjects AdsScene::Build(Scene& scene, bool adsDisabled, const UiSceneObj
         auto* margin = object->AddComponent<UnderAdGuiView>();
         margin->marginTransform = &ui->hud->transform();
         if (ui->menu && ui->menu->topButtons) margin->alsoMoved.push_back(ui->menu->topButtons);
-        if (ui->dropDown && ui->dropDown->transform().parent())
-            margin->alsoMoved.push_back(ui->dropDown->transform().parent());
+        // The drop-down rests above the screen's top edge whatever the margin; it comes down that much
+        // further (a message on show when the banner comes keeps its place until it goes up).
+        if (DropDown* dd = ui->dropDown) {
+            const float baseSlide = dd->slide;
+            Canvas* canvas = ui->canvas;
+            margin->moveListeners.push_back([dd, baseSlide, canvas](float pixels) {
+                const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
+                dd->slide = baseSlide + pixels / scale;
+            });
+        }
     }
     if (ui && ui->canvas) {
         ui->canvas->gameObject()->AddComponent<UnderAdDialogs>()->canvas = ui->canvas;

@@ -37,11 +37,14 @@ void UnderAdGuiView::RecalcTopPosition() {
     // The screen's top inset (the safe area's distance from the top edge), in pixels.
     const Rect safe = Screen::safeArea();
     const float inset = std::max(0.0f, static_cast<float>(Screen::height()) - (safe.y + safe.height));
-    const float banner =
-        Ads::ads && Ads::ads->isBannerAdVisible ? static_cast<float>(Ads::CalculateBannerHeight()) : 0.0f;
+    // With ads switched off the banner is marked visible all the same, but none ever shows.
+    const bool bannerShown = Ads::ads && Ads::ads->isBannerAdVisible && !Ads::ads->areAdsDisabled;
+    const float banner = bannerShown ? static_cast<float>(Ads::CalculateBannerHeight()) : 0.0f;
     top_ = inset + banner;
     const float move = partsInSafeArea ? banner : top_;
     PlaceBelow(marginTransform ? *marginTransform : transform(), move);
     for (Transform* t : alsoMoved)
         if (t) PlaceBelow(*t, move);
+    for (const auto& told : moveListeners)
+        if (told) told(move);
 }

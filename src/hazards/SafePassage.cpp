@@ -1,6 +1,7 @@
 #include "hazards/SafePassage.h"
 
 #include <algorithm>
+#include <cmath>
 
 HarmGrid::HarmGrid(int steps, int cells)
     : steps_(std::max(1, steps)),
@@ -77,7 +78,7 @@ class Searcher {
         : q_(q),
           cells_(q.base->cells()),
           // Room above the top for a last move: beyond the tile nothing of it harms.
-          words_((cells_ + std::max(1, q.cellsPerStep) + 64) / 64),
+          words_((cells_ + MostPerStep(q) + 64) / 64),
           limit_(q.entryStep + (q.maxSteps > 0 ? q.maxSteps : q.base->steps())) {}
 
     std::optional<Passage> Run() {
@@ -89,6 +90,29 @@ class Searcher {
     }
 
   private:
+    static double SpeedAt(const PassageQuery& q, int step) {
+        return q.cellsPerFrame + q.cellsPerFrameChange * std::clamp(step, 0, std::max(0, q.changeFrames));
+    }
+    static int MostPerStep(const PassageQuery& q) {
+        if (q.cellsPerFrame <= 0) return std::max(1, q.cellsPerStep);
+        return static_cast<int>(std::ceil(std::max(SpeedAt(q, 0), SpeedAt(q, q.changeFrames)))) + 1;
+    }
+    // The cells covered at full speed from frame 0 to frame `step`.
+    double Covered(int step) const {
+        const double v = q_.cellsPerFrame, a = q_.cellsPerFrameChange;
+        const int k = std::min(step, std::max(0, q_.changeFrames));
+        return v * k + a * k * (k - 1) / 2.0 + SpeedAt(q_, k) * (step - k);
+    }
+    // The cells a move from frame `step` to the next covers.
+    int MovesAt(int step) const {
+        if (q_.cellsPerFrame <= 0) return q_.cellsPerStep;
+        if (q_.cellsPerFrameChange == 0 || q_.changeFrames <= 0)
+            return static_cast<int>(std::floor((step + 1) * q_.cellsPerFrame)) -
+                   static_cast<int>(std::floor(step * q_.cellsPerFrame));
+        return std::max(
+            0, static_cast<int>(std::floor(Covered(step + 1))) - static_cast<int>(std::floor(Covered(step))));
+    }
+
     void Harm(int step, const std::vector<int>& launches, Bits& out) const {
         out.assign(static_cast<size_t>(words_), 0);
         const std::uint64_t* base = q_.base->Row(step);
@@ -112,7 +136,7 @@ class Searcher {
             stay = reach;
             move = reach;
             for (size_t w = 0; w < stay.size(); ++w) stay[w] &= ~harm_[w];
-            for (int j = 0; j < q_.cellsPerStep; ++j) {
+            for (int j = 0, moves = MovesAt(step); j < moves; ++j) {
                 ShiftUp(move);
                 for (size_t w = 0; w < move.size(); ++w) move[w] &= ~harm_[w];
             }

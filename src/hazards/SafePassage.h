@@ -41,9 +41,16 @@ struct PassageQuery {
     const HarmGrid* base = nullptr;    // every hazard, rockets parked
     std::vector<RocketLayer> rockets;  // ordered by trigger cell
     int cellsPerStep = 1;              // full speed
-    int entryStep = 0;                 // the frame the player reaches the tile's base
-    int maxSteps = 0;                  // give up after this many frames (0: to the grid's end)
-    int launchCandidates = 8;          // how many different launch frames to try for each rocket
+    // When above 0, full speed in cells per frame that need not be whole: each frame of moving gains the
+    // whole cells the frames so far have added up to (replaces cellsPerStep). The speed may change by
+    // cellsPerFrameChange a frame for the first changeFrames frames (a run that slows down or speeds up;
+    // the speed must stay above 0).
+    double cellsPerFrame = 0;
+    double cellsPerFrameChange = 0;
+    int changeFrames = 0;
+    int entryStep = 0;         // the frame the player reaches the tile's base
+    int maxSteps = 0;          // give up after this many frames (0: to the grid's end)
+    int launchCandidates = 8;  // how many different launch frames to try for each rocket
 };
 
 struct Passage {

@@ -1,15 +1,8 @@
 #include "notifications/ReminderLink.h"
 
+#include "engine/AsciiText.h"
+
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(text[i]) != Lower(prefix[i])) return false;
-    return true;
-}
 
 constexpr std::string_view SCHEME_PART = "holdline://";
 
@@ -17,18 +10,6 @@ ReminderLinkResult Refused(std::string error) {
     ReminderLinkResult result;
     result.error = std::move(error);
     return result;
-}
-
-// A short, printable excerpt of outside text for an error line.
-std::string Excerpt(std::string_view text) {
-    constexpr std::size_t MAX = 40;
-    std::string out;
-    for (char c : text.substr(0, MAX)) {
-        const auto u = static_cast<unsigned char>(c);
-        out += u >= 0x20 && u < 0x7F ? c : '?';
-    }
-    if (text.size() > MAX) out += "...";
-    return out;
 }
 
 // The path after the scheme, without a trailing '/', and the query (empty when there is none).
@@ -66,7 +47,7 @@ ReminderLinkResult ReminderLink::Read(std::string_view link) {
     if (link.size() > MAX_LENGTH)
         return Refused("link of " + std::to_string(link.size()) + " characters, more than " +
                        std::to_string(MAX_LENGTH));
-    if (!IsReminderLink(link)) return Refused("not a reminder link: \"" + Excerpt(link) + "\"");
+    if (!IsReminderLink(link)) return Refused("not a reminder link: \"" + TextExcerpt(link) + "\"");
     const Parts parts = Split(link);
     std::string_view query = parts.query;
     std::string_view idText;
@@ -81,14 +62,14 @@ ReminderLinkResult ReminderLink::Read(std::string_view link) {
         found = true;
         idText = eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1);
     }
-    if (!found) return Refused("the link names no reminder id: \"" + Excerpt(link) + "\"");
+    if (!found) return Refused("the link names no reminder id: \"" + TextExcerpt(link) + "\"");
     // At most four digits, so the value never leaves 0 ... MAX_ID and nothing can overflow.
     if (idText.empty() || idText.size() > 4)
-        return Refused("the reminder id \"" + Excerpt(idText) + "\" is not a number from 0 to 9999");
+        return Refused("the reminder id \"" + TextExcerpt(idText) + "\" is not a number from 0 to 9999");
     int id = 0;
     for (char c : idText) {
         if (c < '0' || c > '9')
-            return Refused("the reminder id \"" + Excerpt(idText) + "\" is not a number from 0 to 9999");
+            return Refused("the reminder id \"" + TextExcerpt(idText) + "\" is not a number from 0 to 9999");
         id = id * 10 + (c - '0');
     }
     ReminderLinkResult result;

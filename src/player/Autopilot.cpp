@@ -109,6 +109,9 @@ void Autopilot::Feed() {
     if (!gc || !gc->playerController) return;
     bestDistance_ = std::max(bestDistance_, gc->GetDistance());
     if (gc->currentState != UpdateState::InMainMenu) menuFrames_ = 0;
+    // The run's speed a frame ago, for a plan to see it change; none unless the last frame steered.
+    const float lastFall = lastFall_;
+    lastFall_ = 0;
     switch (gc->currentState) {
         case UpdateState::GameIsRunning:
             wasDead_ = false;
@@ -126,6 +129,7 @@ void Autopilot::Feed() {
                 return;
             }
             blockedFrames_ = 0;
+            lastFall_ = lastFall;
             Steer(*gc);
             break;
         case UpdateState::PlayerIsDead:
@@ -152,6 +156,7 @@ void Autopilot::Steer(Controller& gc) {
     const float fall = gc.GetCurrentSpeed() * dt;
     const bool hazards = watch_.HazardsBetween(at.y, at.y + LOOK);
     const bool go = !hazards || Plan(at.y, fall);
+    lastFall_ = fall;
     // Away from hazards the aim wanders a little about the middle of the line; near them it keeps to the
     // middle, where the forecast looks.
     if (std::abs(wobble_ - wobbleTarget_) < WOBBLE_STEP)
@@ -188,10 +193,22 @@ bool Autopilot::Plan(float y, float fall) {
         return true;
     }
     constexpr float CELL = HazardWatch::CELL;
-    const int step = std::max(1, static_cast<int>(std::lround(fall / CELL)));
+    // The run's speed in cells a frame, not rounded: a plan that counts on moving a little faster than the
+    // character does passes in front of a hazard that then catches it.
+    const double speed = std::max(0.1, static_cast<double>(fall / CELL));
+    const int first = std::max(1, static_cast<int>(std::lround(speed)));
     PassageQuery query;
-    query.cellsPerStep = step;
+    query.cellsPerFrame = speed;
     query.maxSteps = PLAN_FRAMES;
+    // A run that slows down (the snail easing in) is taken to slow on for as long as such a change lasts,
+    // down to a floor; one that speeds up is planned at today's speed. Either way the plan is never faster
+    // than the character.
+    const double before = lastFall_ / CELL;
+    if (before > speed + SLOWING_NOTICED) {
+        query.cellsPerFrameChange = speed - before;
+        query.changeFrames =
+            std::min(SLOWING_FRAMES, static_cast<int>((1 - MIN_PLAN_SPEED) * speed / (before - speed)));
+    }
     // Waiting this frame where the character is, or moving on in one of the lanes, each followed by the
     // best play in that lane: move when that reaches the end of the stretch sooner. A careful player waits
     // where it is while waiting costs nothing.
@@ -199,21 +216,33 @@ bool Autopilot::Plan(float y, float fall) {
         const int cells = static_cast<int>(look / CELL);
         std::optional<Passage> move;
         int moveLane = lane_;
-        for (int k = 0; k < HazardWatch::LANE_COUNT; ++k) {
-            const int lane = (lane_ + k) % HazardWatch::LANE_COUNT;  // the current lane first: it wins ties
-            watch_.Forecast(y + static_cast<float>(step) * CELL, lane, cells - step, PLAN_FRAMES, moveGrid_);
+        // A move in `lane`, looked at only as far as it could still arrive before `bound` (0: any time).
+        auto tryMove = [&](int lane, int bound) {
+            const int frames = bound > 0 ? std::min(PLAN_FRAMES, bound) : PLAN_FRAMES;
+            watch_.Forecast(y + fall, lane, cells - first, frames + 1, moveGrid_);
             query.base = &moveGrid_;
+            query.maxSteps = bound > 0 ? bound - 1 : PLAN_FRAMES;
             std::optional<Passage> p = FindSafePassage(query);
             if (p && (!move || p->arrivalStep < move->arrivalStep)) {
                 move = std::move(p);
                 moveLane = lane;
             }
-            // Nothing in the way of the current lane: no choice does better.
-            if (k == 0 && move && move->arrivalStep <= (cells - 2) / step) return true;
-        }
+        };
+        // The current lane first (it wins ties); with nothing in its way no choice does better.
+        tryMove(lane_, 0);
+        if (move && move->arrivalStep <= static_cast<int>(std::ceil((cells - first - 1) / speed)))
+            return true;
         watch_.Forecast(y, lane_, cells, PLAN_FRAMES, waitGrid_);
         query.base = &waitGrid_;
+        query.maxSteps = PLAN_FRAMES;
         const std::optional<Passage> wait = FindSafePassage(query);
+        // Other lanes for the whole stretch only: the shorter ones look for a place to wait nearer.
+        for (int k = 1; k < HazardWatch::LANE_COUNT && look == LOOK; ++k) {
+            const int best = std::min(wait ? wait->arrivalStep : PLAN_FRAMES + 1,
+                                      move ? move->arrivalStep : PLAN_FRAMES + 1);
+            if (best <= 1) break;
+            tryMove((lane_ + k) % HazardWatch::LANE_COUNT, best);
+        }
         if (move && (!wait || move->arrivalStep < wait->arrivalStep)) {
             lane_ = moveLane;
             return true;

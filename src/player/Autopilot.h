@@ -37,10 +37,15 @@ class Autopilot {
     // when no way through the whole one shows, and the longest wait without any way showing before it goes
     // on regardless for GIVE_UP_FRAMES (a hazard that never clears the line's centre).
     static constexpr float LOOK = 5.0f;
-    static constexpr int PLAN_FRAMES = 360;
+    static constexpr int PLAN_FRAMES = 240;
     static constexpr float MIN_LOOK = 0.6f;
     static constexpr int MAX_WAIT_FRAMES = 600;
     static constexpr int GIVE_UP_FRAMES = 30;
+    // A run's speed changes over at most SLOWING_FRAMES frames (a power-up easing in or out); a plan slows
+    // to no less than MIN_PLAN_SPEED of the speed it starts from.
+    static constexpr int SLOWING_FRAMES = 60;
+    static constexpr double MIN_PLAN_SPEED = 0.4;
+    static constexpr double SLOWING_NOTICED = 1e-3;  // cells a frame, above the rounding of the frame time
 
     Autopilot(std::shared_ptr<const TileLibrary> library, std::uint64_t seed);
     ~Autopilot();
@@ -91,8 +96,9 @@ class Autopilot {
     float lastDistance_ = 0;        // a shorter distance means a new run
     int waits_ = 0;
     int waitedFrames_ = 0;
-    int goingOn_ = 0;  // frames left of going on regardless
-    int lane_ = 0;     // the lane of HazardWatch::LANES the character keeps to near hazards
+    int goingOn_ = 0;     // frames left of going on regardless
+    int lane_ = 0;        // the lane of HazardWatch::LANES the character keeps to near hazards
+    float lastFall_ = 0;  // the run's travel a frame as it was one frame ago
     int runs_ = 1, deaths_ = 0, continues_ = 0;  // the game starts the first run itself
     float bestDistance_ = 0;
     float firstCrashDistance_ = -1;

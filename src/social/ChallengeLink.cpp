@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/AsciiText.h"
+
 namespace {
 
 ChallengeLinkResult Refused(std::string error) {
@@ -10,18 +12,9 @@ ChallengeLinkResult Refused(std::string error) {
     return result;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(text[i]) != Lower(prefix[i])) return false;
-    return true;
-}
-
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    c = Lower(c);
+    c = AsciiLower(c);
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
@@ -45,18 +38,6 @@ std::optional<std::string> PercentDecode(std::string_view text) {
     return out;
 }
 
-// A short, printable excerpt of outside text for an error line.
-std::string Excerpt(std::string_view text) {
-    constexpr std::size_t MAX = 40;
-    std::string out;
-    for (char c : text.substr(0, MAX)) {
-        const auto u = static_cast<unsigned char>(c);
-        out += u >= 0x20 && u < 0x7F ? c : '?';
-    }
-    if (text.size() > MAX) out += "...";
-    return out;
-}
-
 }  // namespace
 
 std::string ChallengeLink::Compose(std::string_view recordText) {
@@ -77,13 +58,13 @@ ChallengeLinkResult ChallengeLink::Read(std::string_view url) {
                        std::to_string(MAX_LENGTH));
     const std::string schemePart = std::string(SCHEME) + "://";
     if (!StartsWithNoCase(url, schemePart))
-        return Refused("not a holdline:// link: \"" + Excerpt(url) + "\"");
+        return Refused("not a holdline:// link: \"" + TextExcerpt(url) + "\"");
     std::string_view rest = url.substr(schemePart.size());
     if (const std::size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
     const std::size_t question = rest.find('?');
     std::string_view path = rest.substr(0, question);
     if (!path.empty() && path.back() == '/') path.remove_suffix(1);
-    if (path != "challenge") return Refused("not a challenge link: \"" + Excerpt(url) + "\"");
+    if (path != "challenge") return Refused("not a challenge link: \"" + TextExcerpt(url) + "\"");
     if (question == std::string_view::npos) return Refused("the link has no query");
     std::string_view query = rest.substr(question + 1);
 
@@ -100,9 +81,9 @@ ChallengeLinkResult ChallengeLink::Read(std::string_view url) {
         std::optional<std::string> key = PercentDecode(pair.substr(0, eq));
         std::optional<std::string> value =
             PercentDecode(eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1));
-        if (!key || !value) return Refused("a broken percent escape in \"" + Excerpt(pair) + "\"");
+        if (!key || !value) return Refused("a broken percent escape in \"" + TextExcerpt(pair) + "\"");
         if (result.data.customData.count(*key))
-            return Refused("the link names \"" + Excerpt(*key) + "\" twice");
+            return Refused("the link names \"" + TextExcerpt(*key) + "\" twice");
         if (*key == GAME_KEY && !value->empty()) {
             std::optional<std::string> text = Base64Url::Decode(*value);
             if (!text) return Refused("the value of \"game\" is not unpadded base64url");

@@ -10,6 +10,7 @@
 #include "ads/Ads.h"
 #include "ads/AdsScene.h"
 #include "ads/LocalAdNetwork.h"
+#include "ads/UnderAdGuiView.h"
 #include "engine/Canvas.h"
 #include "engine/Screen.h"
 #include "engine/UiElement.h"
@@ -94,8 +95,12 @@ TEST_P(BannerLayoutTest, TheTopBandMovesBelowTheBannerAndBackUp) {
     }
     // The bottom button stays on screen.
     EXPECT_GE(Bounds("freeStuffButton").y, -0.5f);
-    // A progress message drops down to just under the banner.
+    // The drop-down rests above the safe area, out of sight, and a progress message drops down to just
+    // under the banner.
     ASSERT_NE(objects.ui.dropDown, nullptr);
+    const Rect resting = Bounds(*objects.ui.dropDown->gameObject());
+    EXPECT_GE(resting.y, static_cast<float>(Screen::height()) - GetParam().topInset - 0.5f)
+        << Describe(resting);
     objects.ui.dropDown->ShowChallengeWon();
     Seconds(1.5f);
     ASSERT_TRUE(objects.ui.dropDown->Showing().has_value());
@@ -148,6 +153,20 @@ TEST_P(BannerLayoutTest, DialogWindowsAndTheirCrossesStayBelowTheBanner) {
         d.dialog->Hide();
         Seconds(0.5f);
     }
+}
+
+// With ads switched off the banner never shows, so nothing moves for it.
+class NoAdsLayoutTest : public UiTest {};
+
+TEST_F(NoAdsLayoutTest, NothingMovesForABannerThatNeverComes) {
+    const float storeBefore = UiLayout::NodeOf(*ButtonNamed("storeButton")->gameObject()).ScreenBounds().y;
+    AdsScene::Build(scene, true, &objects.ui);
+    Seconds(2);
+    ASSERT_TRUE(Ads::ads->isBannerAdVisible) << "marked visible all the same";
+    EXPECT_EQ(UnderAdGuiView::uagv->topPixels(), 0.0f);
+    EXPECT_EQ(UiLayout::NodeOf(*ButtonNamed("storeButton")->gameObject()).ScreenBounds().y, storeBefore);
+    const Rect resting = UiLayout::NodeOf(*objects.ui.dropDown->gameObject()).ScreenBounds();
+    EXPECT_GE(resting.y, static_cast<float>(Screen::height()) - 0.5f) << Describe(resting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerLayoutTest,

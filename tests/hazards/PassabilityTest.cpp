@@ -253,3 +253,29 @@ TEST(SafePassageTest, ARocketLaunchedWhenThePlayerReachesItsTriggerIsWaitedOut) 
     for (int c = 0; c < 60; ++c) base.Set(0, c);
     EXPECT_FALSE(FindSafePassage(q)) << "a harmful base as the player arrives";
 }
+
+TEST(SafePassageTest, ASpeedOfPartCellsAFrameAndASlowingRunArriveWhenTheirCellsAddUp) {
+    struct Case {
+        const char* name;
+        double speed, change;
+        int changeFrames, arrival;
+    };
+    // 60 cells: the top (cell 59) is reached in the first frame whose cells add up to 59.
+    const Case cases[] = {
+        {"whole cells", 2, 0, 0, 30},
+        {"two and a half a frame", 2.5, 0, 0, 24},          // 24 * 2.5 = 60, 23 * 2.5 = 57.5
+        {"slowing from two", 2, -0.02, 50, 36},             // 2n - 0.01 n (n - 1): 59.4 at 36, 58.1 at 35
+        {"slowing for ten frames only", 2, -0.05, 10, 38},  // 17.75 in ten frames, then 1.5 a frame
+    };
+    for (const Case& c : cases) {
+        HarmGrid grid(200, 60);
+        PassageQuery q;
+        q.base = &grid;
+        q.cellsPerFrame = c.speed;
+        q.cellsPerFrameChange = c.change;
+        q.changeFrames = c.changeFrames;
+        std::optional<Passage> p = FindSafePassage(q);
+        ASSERT_TRUE(p) << c.name;
+        EXPECT_EQ(p->arrivalStep, c.arrival) << c.name;
+    }
+}
