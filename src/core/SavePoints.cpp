@@ -52,11 +52,15 @@ bool SavePoints::Flush(std::string_view why) {
 void SavePoints::Install() {
     if (ListenerId() != 0) return;
     ListenerId() = Application::AddLifecycleListener([](AppEvent event) {
-        // When the player leaves, the counters and the mission set go with the wallet: otherwise a set
-        // completed in the run left behind is paid (the wallet is saved) but neither kept nor counted at the
-        // next start. Within the game they are saved when a run ends.
-        TrackingEngine::te().Save();
-        if (Controller::c && Controller::c->missionController) Controller::c->missionController->Save();
+        // When the player leaves a run that has moved, the counters and the mission set go with the wallet:
+        // otherwise a set completed in it is paid (the wallet is saved) but neither kept nor counted at the
+        // next start. A run that never moved is not kept as a game played (starting and leaving the program
+        // must not count games). Within the game they are saved when a run ends.
+        Controller* gc = Controller::c;
+        if (gc && gc->GetDistance() > 0) {
+            TrackingEngine::te().Save();
+            if (gc->missionController) gc->missionController->Save();
+        }
         Flush(NameOf(event));
     });
 }

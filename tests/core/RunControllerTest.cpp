@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "progression/Mission.h"
 #include "progression/MissionController.h"
+#include "storage/IOUtils.h"
 
 namespace {
 
@@ -267,11 +268,15 @@ TEST_F(RunControllerTest, ACompletedMissionSetCreditsTwelveGemsAndIsLogged) {
 }
 
 // A player who leaves in the middle of a run keeps what the run has done so far: the set completed (and paid)
-// in it, and the counts towards the next one.
+// in it, and the counts towards the next one. Starting the program and leaving it counts nothing.
 TEST_F(RunControllerTest, EveryLifecycleEventKeepsTheMissionSetAndTheCountsOfTheRunSoFar) {
     SavePoints::Install();
+    StartFirstRun();
+    Application::NotifyLifecycle(AppEvent::Quit);
+    EXPECT_FALSE(IOUtils::LoadTracker()) << "a run that never moved is no game played";
     for (AppEvent event : {AppEvent::FocusLost, AppEvent::Background, AppEvent::Terminate, AppEvent::Quit}) {
-        StartFirstRun();
+        Hold(10);
+        Release();
         MissionController& missions = *gc.missionController;
         const int set = missions.GetCurrentMissionSet();
         for (int j = 0; j < MissionController::MISSIONS_PER_SET; ++j)
