@@ -1,6 +1,9 @@
 #pragma once
 // A counting global operator new for benchmark programs: include it in exactly one source of a program,
-// then read HeapAllocations() before and after the measured work.
+// then read HeapAllocations() before and after the measured work; HeapLiveBytes() and HeapPeakBytes() give
+// the heap bytes held now and at most since StartHeapPeak() (glibc's usable sizes).
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -8,23 +11,40 @@
 
 namespace {
 
-std::atomic<std::int64_t> allocations{0};
+std::atomic<std::int64_t> allocations{0}, liveBytes{0}, peakBytes{0};
 
 }  // namespace
 
 inline std::int64_t HeapAllocations() { return allocations.load(); }
+inline std::int64_t HeapLiveBytes() { return liveBytes.load(); }
+inline std::int64_t HeapPeakBytes() { return peakBytes.load(); }
+// The peak from here on starts at what is held now.
+inline void StartHeapPeak() { peakBytes.store(liveBytes.load()); }
 
 namespace {
 
-void* Allocate(std::size_t size) {
+void* Counted(void* p) {
+    if (!p) return nullptr;
     allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
+    const auto size = static_cast<std::int64_t>(malloc_usable_size(p));
+    const std::int64_t now = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
+    std::int64_t peak = peakBytes.load(std::memory_order_relaxed);
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+    return p;
 }
 
+void* Allocate(std::size_t size) { return Counted(std::malloc(size ? size : 1)); }
+
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
     auto a = static_cast<std::size_t>(align);
-    return std::aligned_alloc(a, (size + a - 1) / a * a);
+    return Counted(std::aligned_alloc(a, (size + a - 1) / a * a));
+}
+
+void Release(void* p) {
+    if (!p) return;
+    liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
 }
 
 }  // namespace
@@ -49,11 +69,11 @@ void* operator new[](std::size_t size, std::align_val_t align) {
 }
 // Every pointer here came from malloc or aligned_alloc above, which free releases.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }

@@ -3,7 +3,6 @@
 // numbers and texts). Reports the peak of heap bytes the parse holds at once, per input byte (the input
 // itself not counted), and heap allocations per input kilobyte.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,49 +12,8 @@
 #include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "engine/Json.h"
-
-namespace {
-
-std::atomic<std::int64_t> liveBytes{0}, peakBytes{0}, allocations{0};
-
-void* Allocate(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) return nullptr;
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::int64_t now =
-        liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed) +
-        static_cast<std::int64_t>(malloc_usable_size(p));
-    std::int64_t peak = peakBytes.load(std::memory_order_relaxed);
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-    }
-    return p;
-}
-
-void Release(void* p) {
-    if (!p) return;
-    liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-// Every pointer here came from malloc above, which free releases.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -94,13 +52,13 @@ std::string CountersText(int events) {
 void Measure(benchmark::State& state, const std::string& text) {
     std::int64_t peak = 0, count = 0;
     for (auto _ : state) {
-        const std::int64_t base = liveBytes.load();
-        peakBytes.store(base);
-        const std::int64_t before = allocations.load();
+        const std::int64_t base = HeapLiveBytes();
+        StartHeapPeak();
+        const std::int64_t before = HeapAllocations();
         JsonParseResult result = Json::Parse(text);
         benchmark::DoNotOptimize(result);
-        peak = peakBytes.load() - base;
-        count = allocations.load() - before;
+        peak = HeapPeakBytes() - base;
+        count = HeapAllocations() - before;
         if (!result) state.SkipWithError(result.error.c_str());
     }
     const double bytes = static_cast<double>(text.size());
