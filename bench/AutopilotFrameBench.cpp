@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "app/AppContext.h"
 #include "app/GameAppScene.h"
 #include "core/Controller.h"
@@ -30,17 +31,6 @@
 #include "track/TileLibrary.h"
 
 namespace {
-
-class NoAudio : public AudioDevice {
-  public:
-    VoiceId Play(const std::shared_ptr<const AudioClip>&, float, bool) override { return ++next_; }
-    void Stop(VoiceId) override {}
-    void SetVolume(VoiceId, float) override {}
-    bool IsPlaying(VoiceId) const override { return false; }
-
-  private:
-    VoiceId next_ = 0;
-};
 
 using Clock = std::chrono::steady_clock;
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "app/AppContext.h"
 #include "app/GameAppScene.h"
 #include "core/Controller.h"
@@ -41,18 +42,6 @@
 #include "track/TileLibrary.h"
 
 namespace {
-
-// Plays nothing and keeps nothing: the silent test device keeps every request, which would count here.
-class NoAudio : public AudioDevice {
-  public:
-    VoiceId Play(const std::shared_ptr<const AudioClip>&, float, bool) override { return ++next_; }
-    void Stop(VoiceId) override {}
-    void SetVolume(VoiceId, float) override {}
-    bool IsPlaying(VoiceId) const override { return false; }
-
-  private:
-    VoiceId next_ = 0;
-};
 
 // The game scene of the program in a fresh data folder, and a finger that plays it.
 class GameRun {
@@ -249,13 +238,7 @@ bool HazardsOnScreen(const Scene& scene) {
 
 void BM_GameFrameDrawn(benchmark::State& state) {
     SdlPlatform platform;
-    SdlConfig config;
-    config.headless = true;
-    config.audio = false;
-    if (!platform.Init(config)) {
-        state.SkipWithError(platform.error().c_str());
-        return;
-    }
+    if (!StartHeadless(platform, state)) return;
     {
         GameRun run;
         if (state.range(0) == 0) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/DrawList.h"
@@ -82,13 +83,7 @@ struct BenchScene {
 
 void BM_HeadlessFrame(benchmark::State& state) {
     SdlPlatform platform;
-    SdlConfig config;
-    config.headless = true;
-    config.audio = false;
-    if (!platform.Init(config)) {
-        state.SkipWithError(platform.error().c_str());
-        return;
-    }
+    if (!StartHeadless(platform, state)) return;
     {
         BenchScene bench;
         SceneRenderer renderer;
