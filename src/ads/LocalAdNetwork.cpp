@@ -90,7 +90,6 @@ LocalAdNetwork* LocalAdNetwork::Build(Scene& scene, const AdsConfig& config) {
     back->color = AD_BACK;
     auto* card = DialogLook::Element<Image>(scene, full->transform, "AdInterstitialOpen", {0.5f, 0.5f},
                                             {0, 0}, {CARD_WIDTH, CARD_HEIGHT});
-    card->sprite = UiIcons::RoundedRect({CARD_WIDTH, CARD_HEIGHT}, 48, DialogLook::PANEL, HOUSE_ACCENT, 4);
     MakeButton(*card->gameObject(), [network] { network->PressInterstitial(); });
     network->interstitialIcon =
         DialogLook::Element<Image>(scene, card->transform(), "Icon", {0.5f, 0.5f}, {0, 200}, {256, 256});
@@ -99,7 +98,6 @@ LocalAdNetwork* LocalAdNetwork::Build(Scene& scene, const AdsConfig& config) {
     network->interstitialText = Label(scene, card->transform(), "Text", {0.5f, 0.5f}, {0, -110},
                                       {CARD_WIDTH - 96, 200}, DialogLook::TITLE_SIZE, true);
     auto* go = DialogLook::Element<Image>(scene, card->transform(), "Go", {0.5f, 0}, {0, 64}, {560, 168});
-    go->sprite = UiIcons::RoundedRect({560, 168}, 40, DialogLook::GREEN);
     go->raycastTarget = false;
     auto* goIcon = DialogLook::Element<Image>(scene, go->transform(), "Play", {0.5f, 0.5f}, {0, 0}, {96, 96});
     goIcon->sprite = UiIcons::Play();
@@ -123,11 +121,9 @@ LocalAdNetwork* LocalAdNetwork::Build(Scene& scene, const AdsConfig& config) {
     clipBack->color = AD_BACK;
     auto* line =
         DialogLook::Element<Image>(scene, clip->transform, "Line", {0.5f, 0.5f}, {0, -80}, {120, 1240});
-    line->sprite = UiIcons::RoundedRect({120, 1240}, 60, CLIP_LINE);
     line->raycastTarget = false;
     network->clipRunner =
         DialogLook::Element<Image>(scene, clip->transform, "Runner", {0.5f, 0.5f}, {0, -620}, {150, 150});
-    network->clipRunner->sprite = UiIcons::RoundedRect({150, 150}, 75, DialogLook::BLUE);
     network->clipRunner->raycastTarget = false;
     auto* title = Label(scene, clip->transform, "Title", {0.5f, 1}, {0, -220}, {960, 140},
                         DialogLook::TITLE_SIZE, true);
@@ -135,7 +131,6 @@ LocalAdNetwork* LocalAdNetwork::Build(Scene& scene, const AdsConfig& config) {
     DialogLook::FitText(*title, 56);
     auto* disc =
         DialogLook::Element<Image>(scene, clip->transform, "Countdown", {0, 1}, {48, -48}, {150, 150});
-    disc->sprite = UiIcons::RoundedRect({150, 150}, 75, Color(0, 0, 0, 0.6f), HOUSE_ACCENT, 3);
     disc->raycastTarget = false;
     network->countdown =
         Label(scene, disc->transform(), "Seconds", {0.5f, 0.5f}, {0, 0}, {150, 150}, 72, true);
@@ -149,8 +144,25 @@ LocalAdNetwork* LocalAdNetwork::Build(Scene& scene, const AdsConfig& config) {
     network->video = clip;
     clip->SetActive(false);
 
+    Image* runner = network->clipRunner;
+    network->fullScreenPictures_ = [card, go, line, runner, disc] {
+        card->sprite =
+            UiIcons::RoundedRect({CARD_WIDTH, CARD_HEIGHT}, 48, DialogLook::PANEL, HOUSE_ACCENT, 4);
+        go->sprite = UiIcons::RoundedRect({560, 168}, 40, DialogLook::GREEN);
+        line->sprite = UiIcons::RoundedRect({120, 1240}, 60, CLIP_LINE);
+        runner->sprite = UiIcons::RoundedRect({150, 150}, 75, DialogLook::BLUE);
+        disc->sprite = UiIcons::RoundedRect({150, 150}, 75, Color(0, 0, 0, 0.6f), HOUSE_ACCENT, 3);
+    };
+
     root->SetActive(true);
     return network;
+}
+
+void LocalAdNetwork::DrawFullScreenPictures() {
+    if (!fullScreenPictures_) return;
+    const std::function<void()> draw = std::move(fullScreenPictures_);
+    fullScreenPictures_ = nullptr;
+    draw();
 }
 
 void LocalAdNetwork::Initialize(const std::string& applicationId) {
@@ -211,6 +223,7 @@ void LocalAdNetwork::ShowInterstitial(AdSlot slot) {
     ShowAdIn(interstitialAd_, interstitialText, interstitialIcon, 64);
     interstitialShownFor_ = 0;
     if (interstitialClose) interstitialClose->SetActive(false);
+    DrawFullScreenPictures();
     interstitial->SetActive(true);
     KeepRunStill();
 }
@@ -257,6 +270,7 @@ void LocalAdNetwork::ShowRewarded() {
     if (rewarded_.state != State::LOADED || !video) return;
     rewarded_.state = State::NONE;
     videoPlayedFor_ = 0;
+    DrawFullScreenPictures();
     video->SetActive(true);
     KeepRunStill();
 }

@@ -3,6 +3,7 @@
 // interface. A banner in the top band, full-screen interstitials whose close cross appears after 2 seconds,
 // and a rewarded house clip of 5 seconds with a countdown. Requests fill after a short, configurable time;
 // a unit with no identifier never fills.
+#include <functional>
 #include <string>
 
 #include "ads/AdNetworkSdk.h"
@@ -67,6 +68,10 @@ class LocalAdNetwork : public Component, public AdNetworkSdk {
     void Update() override;
 
   private:
+    // The full-screen ads' large pictures are drawn when one first shows, not at start: a start that
+    // shows none never pays for them.
+    void DrawFullScreenPictures();
+    std::function<void()> fullScreenPictures_;
     enum class State { NONE, LOADING, LOADED };
     struct Unit {
         State state = State::NONE;

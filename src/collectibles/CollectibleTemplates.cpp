@@ -1,5 +1,6 @@
 #include "collectibles/CollectibleTemplates.h"
 
+#include <functional>
 #include <memory>
 
 #include "collectibles/CollectibleCharactersController.h"
@@ -29,12 +30,23 @@ SpriteRenderer* Picture(GameObject* o, std::shared_ptr<Sprite> sprite, int order
     return renderer;
 }
 
+// A picture drawn when the pool first makes an item of its tag (the first run's tiles, after the loading
+// screen) rather than while the program starts; every item of the tag then shares it.
+using SpriteSource = std::function<std::shared_ptr<Sprite>()>;
+SpriteSource DrawnOnce(SpriteSource draw) {
+    auto drawn = std::make_shared<std::shared_ptr<Sprite>>();
+    return [drawn, draw = std::move(draw)] {
+        if (!*drawn) *drawn = draw();
+        return *drawn;
+    };
+}
+
 // A coin, a gem or a power-up: the picture and the detector on one object.
-void RegisterItem(Scene& scene, const std::string& tag, std::shared_ptr<Sprite> sprite) {
+void RegisterItem(Scene& scene, const std::string& tag, SpriteSource draw) {
     if (scene.HasTemplate(tag)) return;
-    scene.RegisterTemplate(tag, [tag, sprite](Scene& s) {
+    scene.RegisterTemplate(tag, [tag, sprite = DrawnOnce(std::move(draw))](Scene& s) {
         GameObject* root = Root(s, tag);
-        Picture(root, sprite, 0);
+        Picture(root, sprite(), 0);
         root->AddComponent<CollectibleColorPerPixelDetection>();
         root->SetActive(true);
         return root;
@@ -59,8 +71,10 @@ TextLabel* Look(Scene& s, GameObject* root, const char* name, bool collected,
 
 void RegisterLetter(Scene& scene, const std::string& tag) {
     if (scene.HasTemplate(tag)) return;
-    auto yesTile = CollectiblePictures::LetterTile(true), noTile = CollectiblePictures::LetterTile(false);
-    scene.RegisterTemplate(tag, [tag, yesTile, noTile](Scene& s) {
+    SpriteSource yesSource = DrawnOnce([] { return CollectiblePictures::LetterTile(true); });
+    SpriteSource noSource = DrawnOnce([] { return CollectiblePictures::LetterTile(false); });
+    scene.RegisterTemplate(tag, [tag, yesSource, noSource](Scene& s) {
+        const std::shared_ptr<Sprite> yesTile = yesSource(), noTile = noSource();
         GameObject* root = Root(s, tag);
         auto* letter = root->AddComponent<CollectibleCharactersController>();
         // The first child: the pickup test, sized by the tile.
@@ -87,12 +101,12 @@ const std::vector<std::string>& CollectibleTemplates::AllTags() {
 
 void CollectibleTemplates::Register(Scene& scene) {
     using Coin = CollectiblePictures::Coin;
-    RegisterItem(scene, Tags::GOLD_COIN, CollectiblePictures::CoinSprite(Coin::GOLD));
-    RegisterItem(scene, Tags::SILVER_COIN, CollectiblePictures::CoinSprite(Coin::SILVER));
-    RegisterItem(scene, Tags::BRONZE_COIN, CollectiblePictures::CoinSprite(Coin::BRONZE));
-    RegisterItem(scene, Tags::GEM, CollectiblePictures::GemSprite());
+    RegisterItem(scene, Tags::GOLD_COIN, [] { return CollectiblePictures::CoinSprite(Coin::GOLD); });
+    RegisterItem(scene, Tags::SILVER_COIN, [] { return CollectiblePictures::CoinSprite(Coin::SILVER); });
+    RegisterItem(scene, Tags::BRONZE_COIN, [] { return CollectiblePictures::CoinSprite(Coin::BRONZE); });
+    RegisterItem(scene, Tags::GEM, [] { return CollectiblePictures::GemSprite(); });
     for (const PowerUp& p : PowerUps::All())
-        RegisterItem(scene, p.tag, CollectiblePictures::PowerUpSprite(p.kind));
+        RegisterItem(scene, p.tag, [kind = p.kind] { return CollectiblePictures::PowerUpSprite(kind); });
     RegisterLetter(scene, Tags::CHAR);
     RegisterLetter(scene, Tags::PROG_CHAR);
 }
