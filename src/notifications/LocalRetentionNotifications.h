@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "notifications/ILrnPlatformSpecifics.h"
+#include "notifications/LrnPlatform.h"
 
 class LocalRetentionNotifications {
   public:

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "notifications/ILrnPlatformSpecifics.h"
+#include "notifications/LrnPlatform.h"
 #include "notifications/ReminderFile.h"
 
 class LrnMediatorDesktop : public ILrnPlatformSpecifics {

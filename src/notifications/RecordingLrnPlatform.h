@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "notifications/ILrnPlatformSpecifics.h"
+#include "notifications/LrnPlatform.h"
 
 class RecordingLrnPlatform : public ILrnPlatformSpecifics {
   public:

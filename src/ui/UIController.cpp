@@ -1,5 +1,7 @@
 #include "ui/UIController.h"
 
+#include <string_view>
+
 #include "analytics/TalvikAnalytics.h"
 #include "core/ChallengeGameManager.h"
 #include "core/Controller.h"
@@ -27,25 +29,10 @@ void UIController::Awake() {
 }
 
 void UIController::BuildDialogList() {
-    dialogs = {shopDialog,
-               gameFinished,
-               infoDialog,
-               settingsDialog,
-               exitDialog,
-               cookiesConsentDialog,
-               notEnoughGemsInfoDialog,
-               dailyChallengeDialog,
-               continueGameDialog,
-               boostUpgradeAvailableDialog,
-               challengeDialog,
-               goodGameChallengeDialog,
-               challengeInfoDialog,
-               newChallengeInfoDialog,
-               challengeGameFailedDialog,
-               challengeWonDialog,
-               ownChallengeDialog,
-               challengeBeatenDialog,
-               missionDialog};
+    // Every field in declaration order but the re-engagement bonus dialog, which HideAllDialogs leaves open.
+    size_t next = 0;
+    for (const Named& field : Fields())
+        if (std::string_view(field.name) != "reengagementBonusDialog") dialogs[next++] = field.dialog;
 }
 
 std::array<UIController::Named, 20> UIController::Fields() const {
