@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "engine/Debug.h"
 
@@ -78,12 +78,16 @@ const SdlText::Rendered* SdlText::Render(const DrawText& t, int pixelSize, int w
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
         if (!rgba) return nullptr;
-        r.cpuTexture = std::make_shared<Texture>(rgba->w, rgba->h, "text");
-        auto& texels = r.cpuTexture->data();
-        for (int y = 0; y < rgba->h; ++y)  // rows bottom first, as CPU textures keep them
-            std::memcpy(&texels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w],
-                        static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                        static_cast<size_t>(rgba->w) * 4);
+        // The text is white, so its alpha is all it holds: kept as coverage, a quarter of the bytes, and
+        // drawn exactly as the white picture.
+        r.cpuTexture = std::make_shared<Texture>(rgba->w, rgba->h, "text", TextureFormat::Alpha8);
+        auto& alphas = r.cpuTexture->alphaData();
+        for (int y = 0; y < rgba->h; ++y) {  // rows bottom first, as CPU textures keep them
+            const Uint8* in =
+                static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+            std::uint8_t* out = &alphas[static_cast<size_t>(rgba->h - 1 - y) * static_cast<size_t>(rgba->w)];
+            for (int x = 0; x < rgba->w; ++x) out[x] = in[4 * x + 3];  // RGBA32: R, G, B, A in memory
+        }
         r.cpuTexture->MarkChanged();
         SDL_FreeSurface(rgba);
     } else {
