@@ -3,6 +3,7 @@
 // byte of coverage per texel (a white picture whose alpha is that byte: line masks, a quarter of the size).
 // Texel (0, 0) is the bottom-left corner, rows go up; the renderer flips them when it uploads.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,14 @@ enum class TextureFormat {
 class Texture {
   public:
     Texture(int width, int height, std::string name = "", TextureFormat format = TextureFormat::Rgba32);
+    // A texture another thread is still drawing: its size, name and format are known now, its texels come
+    // with Fulfil. Every access to them waits until `ready` is set (and rethrows what the drawing threw), so
+    // the texture can be handed out, and held by sprites and components, before it is finished.
+    static std::shared_ptr<Texture> Pending(int width, int height, std::string name, TextureFormat format,
+                                            std::shared_future<void> ready);
+    // For the drawing thread of a pending texture, before it sets `ready`: takes the texels of `drawn`,
+    // which must have the same size and format.
+    void Fulfil(Texture&& drawn);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -39,11 +48,23 @@ class Texture {
 
     // Raw RGBA texels, bottom row first (empty for an Alpha8 texture). Call MarkChanged() after writing
     // through data().
-    const std::vector<Color32>& texels() const { return texels_; }
-    std::vector<Color32>& data() { return texels_; }
+    const std::vector<Color32>& texels() const {
+        AwaitTexels();
+        return texels_;
+    }
+    std::vector<Color32>& data() {
+        AwaitTexels();
+        return texels_;
+    }
     // Raw coverage of an Alpha8 texture, bottom row first (empty for RGBA). MarkChanged() after writing.
-    const std::vector<std::uint8_t>& alphas() const { return alphas_; }
-    std::vector<std::uint8_t>& alphaData() { return alphas_; }
+    const std::vector<std::uint8_t>& alphas() const {
+        AwaitTexels();
+        return alphas_;
+    }
+    std::vector<std::uint8_t>& alphaData() {
+        AwaitTexels();
+        return alphas_;
+    }
     void MarkChanged() { ++version_; }
     // For each row of an Alpha8 texture, the columns [first, end) outside which its coverage is 0 (first ==
     // end for an empty row), so that a renderer can skip the empty rest; worked out again after a change.
@@ -58,12 +79,19 @@ class Texture {
     std::uint64_t version() const { return version_; }
 
   private:
+    struct NoTexels {};
+    Texture(int width, int height, std::string name, TextureFormat format, NoTexels);
+    void AwaitTexels() const {
+        if (pending_.valid()) pending_.get();
+    }
+
     int width_, height_;
     std::string name_;
     TextureFormat format_;
     std::vector<Color32> texels_;
     std::vector<std::uint8_t> alphas_;
     std::uint64_t version_ = 1;
+    std::shared_future<void> pending_;  // set only for a pending texture, and never changed after
     mutable std::vector<CoveredColumns> coveredRows_;
     mutable std::uint64_t coveredRowsVersion_ = 0;
     mutable bool opaque_ = false;

@@ -87,6 +87,22 @@ TEST(TileContent, MasksSpanTheTileAndThePlayWidthAndMeetTheirConnectionsAtBothEd
     }
 }
 
+TEST(TileContent, MasksDrawnOnTheLibrarysThreadsAreTheMasksDrawnAlone) {
+    // The library hands its masks out before its threads have drawn them; each one read back must be exactly
+    // the mask of its own layout.
+    const TileContent& content = Library().content();
+    for (const TileLayout* t : Everything()) {
+        SCOPED_TRACE(t->tag);
+        const Texture& mask = *Library().MaskOf(t->tag)->texture;
+        const std::shared_ptr<Texture> alone =
+            LineMask::Rasterise(*t, content.pixelsPerUnit, content.maskHalfWidth);
+        EXPECT_EQ(mask.name(), alone->name());
+        ASSERT_EQ(mask.width(), alone->width());
+        ASSERT_EQ(mask.height(), alone->height());
+        EXPECT_TRUE(mask.alphas() == alone->alphas());
+    }
+}
+
 TEST(TileContent, LinesAreSolidAcrossTheirWholeWidth) {
     for (const TileLayout* t : Everything()) {
         std::shared_ptr<Sprite> mask = Library().MaskOf(t->tag);
