@@ -1,7 +1,7 @@
 #pragma once
 // A picture kept on the CPU: what is drawn and what collision tests read. Either 8-bit RGBA texels, or one
-// byte of coverage per texel (a white picture whose alpha is that byte: line masks, a quarter of the size).
-// Texel (0, 0) is the bottom-left corner, rows go up; the renderer flips them when it uploads.
+// byte of coverage per texel (a white picture whose alpha is that byte: line masks, a quarter of the size),
+// which can be packed to the covered columns of each row. Texel (0, 0) is the bottom-left corner, rows go up.
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -56,16 +56,44 @@ class Texture {
         AwaitTexels();
         return texels_;
     }
-    // Raw coverage of an Alpha8 texture, bottom row first (empty for RGBA). MarkChanged() after writing.
+    // Raw coverage of an Alpha8 texture, bottom row first (empty for RGBA, and while packed). MarkChanged()
+    // after writing. Writing (alphaData(), SetPixel32, Fill) unpacks a packed texture first.
     const std::vector<std::uint8_t>& alphas() const {
         AwaitTexels();
         return alphas_;
     }
     std::vector<std::uint8_t>& alphaData() {
         AwaitTexels();
+        Unpack();
         return alphas_;
     }
-    void MarkChanged() { ++version_; }
+    void MarkChanged() {
+        AwaitTexels();
+        ++version_;
+    }
+    // Keeps an Alpha8 texture as the covered columns of each row only (see CoveredRows): a line mask is
+    // mostly empty, so this holds a tenth of its bytes. Reads give the same texels; nothing happens to RGBA.
+    void Pack();
+    bool packed() const {
+        AwaitTexels();
+        return packed_;
+    }
+    // An Alpha8 texture's coverage at a texel inside the texture, packed or not.
+    std::uint8_t Coverage(int x, int y) const {
+        AwaitTexels();
+        if (!packed_)
+            return alphas_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+        const CoveredColumns& c = coveredRows_[static_cast<size_t>(y)];
+        return x >= c.first && x < c.end
+                   ? packedRows_[rowAt_[static_cast<size_t>(y)] + static_cast<size_t>(x)]
+                   : 0;
+    }
+    // Row y of an Alpha8 texture indexed by column: valid for the columns CoveredRows() gives that row.
+    const std::uint8_t* CoverageRow(int y) const {
+        AwaitTexels();
+        return packed_ ? packedRows_.data() + rowAt_[static_cast<size_t>(y)]
+                       : alphas_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    }
     // For each row of an Alpha8 texture, the columns [first, end) outside which its coverage is 0 (first ==
     // end for an empty row), so that a renderer can skip the empty rest; worked out again after a change.
     // Empty for RGBA. Not for use from several threads at once.
@@ -76,7 +104,10 @@ class Texture {
     // True when every texel is fully opaque (worked out again after a change; same caveat).
     bool IsOpaque() const;
     // Grows on every change, so a renderer knows when its uploaded copy is stale.
-    std::uint64_t version() const { return version_; }
+    std::uint64_t version() const {
+        AwaitTexels();
+        return version_;
+    }
 
   private:
     struct NoTexels {};
@@ -90,6 +121,13 @@ class Texture {
     TextureFormat format_;
     std::vector<Color32> texels_;
     std::vector<std::uint8_t> alphas_;
+    // Packed: each row's covered bytes; column x of row y is packedRows_[rowAt_[y] + x]. The store begins
+    // with `width_` unused bytes, so that rowAt_[y] (the row's start less its first column) is never
+    // negative.
+    bool packed_ = false;
+    std::vector<std::uint8_t> packedRows_;
+    std::vector<size_t> rowAt_;
+    void Unpack();
     std::uint64_t version_ = 1;
     std::shared_future<void> pending_;  // set only for a pending texture, and never changed after
     mutable std::vector<CoveredColumns> coveredRows_;

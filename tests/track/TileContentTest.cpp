@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -99,7 +100,16 @@ TEST(TileContent, MasksDrawnOnTheLibrarysThreadsAreTheMasksDrawnAlone) {
         EXPECT_EQ(mask.name(), alone->name());
         ASSERT_EQ(mask.width(), alone->width());
         ASSERT_EQ(mask.height(), alone->height());
-        EXPECT_TRUE(mask.alphas() == alone->alphas());
+        int rowsDiffering = 0;
+        for (int y = 0; y < mask.height(); ++y) {
+            const Texture::CoveredColumns a = mask.CoveredRows()[static_cast<size_t>(y)],
+                                          b = alone->CoveredRows()[static_cast<size_t>(y)];
+            if (a.first != b.first || a.end != b.end ||
+                !std::equal(mask.CoverageRow(y) + a.first, mask.CoverageRow(y) + a.end,
+                            alone->CoverageRow(y) + b.first))
+                ++rowsDiffering;
+        }
+        EXPECT_EQ(rowsDiffering, 0);
     }
 }
 
