@@ -150,7 +150,7 @@ void TexturedSpan(Color32* out, int x0, int count, const Span& s, const Color32*
 // row of texels does not change along the span (the texture is not turned), only the pixels over its covered
 // columns are visited: line masks are mostly empty.
 template <bool White>
-void CoverageSpan(Color32* out, int count, const Span& s, const std::uint8_t* alphas,
+void CoverageSpan(Color32* out, int count, const Span& s, const Texture& texture,
                   const std::vector<Texture::CoveredColumns>& coveredRows, int w, int h, std::uint32_t cr,
                   std::uint32_t cg, std::uint32_t cb, std::uint32_t ca, const Kernels& rows) {
     const float last = static_cast<float>(count - 1);
@@ -174,7 +174,7 @@ void CoverageSpan(Color32* out, int count, const Span& s, const std::uint8_t* al
         for (int i = 0; i < count; ++i) {
             const int tx = std::clamp(static_cast<int>(s.u + s.du * static_cast<float>(i)), 0, w - 1);
             const int ty = std::clamp(static_cast<int>(s.v + s.dv * static_cast<float>(i)), 0, h - 1);
-            put(out[i], alphas[static_cast<size_t>(ty) * w + tx]);
+            put(out[i], texture.Coverage(tx, ty));
         }
         return;
     }
@@ -197,7 +197,7 @@ void CoverageSpan(Color32* out, int count, const Span& s, const std::uint8_t* al
             return i;
         };
         const int i0 = firstReaching(cover.first), i1 = firstReaching(cover.end);
-        const std::uint8_t* row = alphas + static_cast<size_t>(ty) * w;
+        const std::uint8_t* row = texture.CoverageRow(ty);
         // The colour with each covered texel's alpha, blended as a row: what put() does pixel by pixel.
         const std::uint8_t r = static_cast<std::uint8_t>(White ? 255 : cr),
                            g = static_cast<std::uint8_t>(White ? 255 : cg),
@@ -216,7 +216,7 @@ void CoverageSpan(Color32* out, int count, const Span& s, const std::uint8_t* al
     for (int i = 0; i < count; ++i, fu += dfu, fv += dfv) {
         const int tx = std::clamp(static_cast<int>(fu >> 16), 0, w - 1);
         const int ty = std::clamp(static_cast<int>(fv >> 16), 0, h - 1);
-        put(out[i], alphas[static_cast<size_t>(ty) * w + tx]);
+        put(out[i], texture.Coverage(tx, ty));
     }
 }
 
@@ -357,7 +357,7 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
     const int texW = texture ? texture->width() : 0, texH = texture ? texture->height() : 0;
     const bool coverage = texture && texture->format() == TextureFormat::Alpha8;
     const Color32* texels = texture && !coverage ? texture->texels().data() : nullptr;
-    const std::uint8_t* alphas = coverage ? texture->alphas().data() : nullptr;
+    const Texture* mask = coverage ? texture : nullptr;
     const std::vector<Texture::CoveredColumns>* coveredRows = coverage ? &texture->CoveredRows() : nullptr;
     const bool opaque = texels && texture->IsOpaque();
     const bool white = flat && fr == 255 && fg == 255 && fb == 255 && fa == 255;
@@ -387,26 +387,26 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
                 if (texels) {
                     const Color32 t = span.Sample(texels, texW, texH, x - x0);
                     Blend(out[x], Div255(t.r * cr), Div255(t.g * cg), Div255(t.b * cb), Div255(t.a * ca));
-                } else if (alphas) {
+                } else if (mask) {
                     // A white texel times the colour is the colour itself (Div255(255 * c) == c).
                     const int i = x - x0;
                     const int tx =
                         std::clamp(static_cast<int>(span.u + span.du * static_cast<float>(i)), 0, texW - 1);
                     const int ty =
                         std::clamp(static_cast<int>(span.v + span.dv * static_cast<float>(i)), 0, texH - 1);
-                    const std::uint32_t t = alphas[static_cast<size_t>(ty) * texW + tx];
+                    const std::uint32_t t = mask->Coverage(tx, ty);
                     if (t) Blend(out[x], cr, cg, cb, Div255(t * ca));
                 } else if (ca) {
                     Blend(out[x], cr, cg, cb, ca);
                 }
             }
-        } else if (alphas) {
+        } else if (mask) {
             Span span{p[0].u + dudx * dx + dudy * dy, p[0].v + dvdx * dx + dvdy * dy, dudx, dvdx};
             if (white)
-                CoverageSpan<true>(out + x0, x1 - x0, span, alphas, *coveredRows, texW, texH, fr, fg, fb, fa,
+                CoverageSpan<true>(out + x0, x1 - x0, span, *mask, *coveredRows, texW, texH, fr, fg, fb, fa,
                                    *rows_);
             else
-                CoverageSpan<false>(out + x0, x1 - x0, span, alphas, *coveredRows, texW, texH, fr, fg, fb, fa,
+                CoverageSpan<false>(out + x0, x1 - x0, span, *mask, *coveredRows, texW, texH, fr, fg, fb, fa,
                                     *rows_);
         } else if (!texels) {
             // One colour over the row (its alpha is not 0, see above); an opaque one is only stored.

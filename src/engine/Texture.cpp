@@ -21,7 +21,7 @@ Color32 Texture::GetPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
     if (format_ == TextureFormat::Alpha8) {
-        const std::uint8_t a = alphas_[i];
+        const std::uint8_t a = Coverage(x, y);
         return a ? Color32{255, 255, 255, a} : Color32{};
     }
     return texels_[i];
@@ -29,6 +29,7 @@ Color32 Texture::GetPixel32(int x, int y) const {
 
 void Texture::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Unpack();
     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
     if (format_ == TextureFormat::Alpha8)
         alphas_[i] = c.a;
@@ -38,6 +39,7 @@ void Texture::SetPixel32(int x, int y, Color32 c) {
 }
 
 void Texture::Fill(Color32 c) {
+    Unpack();
     if (format_ == TextureFormat::Alpha8)
         std::fill(alphas_.begin(), alphas_.end(), c.a);
     else
@@ -45,8 +47,41 @@ void Texture::Fill(Color32 c) {
     ++version_;
 }
 
+void Texture::Pack() {
+    if (format_ != TextureFormat::Alpha8 || packed_) return;
+    CoveredRows();
+    size_t covered = 0;
+    for (const CoveredColumns& c : coveredRows_) covered += static_cast<size_t>(c.end - c.first);
+    packedRows_.assign(static_cast<size_t>(width_) + covered, 0);
+    rowAt_.resize(static_cast<size_t>(height_));
+    size_t at = static_cast<size_t>(width_);
+    for (int y = 0; y < height_; ++y) {
+        const CoveredColumns& c = coveredRows_[static_cast<size_t>(y)];
+        const std::uint8_t* row = alphas_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        std::copy(row + c.first, row + c.end, packedRows_.begin() + static_cast<std::ptrdiff_t>(at));
+        rowAt_[static_cast<size_t>(y)] = at - static_cast<size_t>(c.first);
+        at += static_cast<size_t>(c.end - c.first);
+    }
+    std::vector<std::uint8_t>().swap(alphas_);
+    packed_ = true;  // the texels read the same: version, covered rows and opacity stay valid
+}
+
+void Texture::Unpack() {
+    if (!packed_) return;
+    alphas_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+    for (int y = 0; y < height_; ++y) {
+        const CoveredColumns& c = coveredRows_[static_cast<size_t>(y)];
+        const std::uint8_t* row = CoverageRow(y);
+        std::copy(row + c.first, row + c.end,
+                  alphas_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * width_ + c.first));
+    }
+    std::vector<std::uint8_t>().swap(packedRows_);
+    std::vector<size_t>().swap(rowAt_);
+    packed_ = false;
+}
+
 const std::vector<Texture::CoveredColumns>& Texture::CoveredRows() const {
-    if (format_ != TextureFormat::Alpha8 || coveredRowsVersion_ == version_) return coveredRows_;
+    if (format_ != TextureFormat::Alpha8 || packed_ || coveredRowsVersion_ == version_) return coveredRows_;
     coveredRows_.assign(static_cast<size_t>(height_), {});
     for (int y = 0; y < height_; ++y) {
         const std::uint8_t* row = alphas_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
@@ -61,9 +96,15 @@ const std::vector<Texture::CoveredColumns>& Texture::CoveredRows() const {
 
 bool Texture::IsOpaque() const {
     if (opaqueVersion_ != version_) {
-        opaque_ = format_ == TextureFormat::Alpha8
-                      ? std::all_of(alphas_.begin(), alphas_.end(), [](std::uint8_t a) { return a == 255; })
-                      : std::all_of(texels_.begin(), texels_.end(), [](Color32 c) { return c.a == 255; });
+        auto full = [](std::uint8_t a) { return a == 255; };
+        if (format_ == TextureFormat::Rgba32)
+            opaque_ = std::all_of(texels_.begin(), texels_.end(), [](Color32 c) { return c.a == 255; });
+        else if (!packed_)
+            opaque_ = std::all_of(alphas_.begin(), alphas_.end(), full);
+        else
+            opaque_ = std::all_of(coveredRows_.begin(), coveredRows_.end(),
+                                  [this](CoveredColumns c) { return c.first == 0 && c.end == width_; }) &&
+                      std::all_of(packedRows_.begin() + width_, packedRows_.end(), full);
         opaqueVersion_ = version_;
     }
     return opaque_;

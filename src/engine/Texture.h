@@ -1,7 +1,7 @@
 #pragma once
 // A picture kept on the CPU: what is drawn and what collision tests read. Either 8-bit RGBA texels, or one
-// byte of coverage per texel (a white picture whose alpha is that byte: line masks, a quarter of the size).
-// Texel (0, 0) is the bottom-left corner, rows go up; the renderer flips them when it uploads.
+// byte of coverage per texel (a white picture whose alpha is that byte: line masks, a quarter of the size),
+// which can be packed to the covered columns of each row. Texel (0, 0) is the bottom-left corner, rows go up.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,10 +41,32 @@ class Texture {
     // through data().
     const std::vector<Color32>& texels() const { return texels_; }
     std::vector<Color32>& data() { return texels_; }
-    // Raw coverage of an Alpha8 texture, bottom row first (empty for RGBA). MarkChanged() after writing.
+    // Raw coverage of an Alpha8 texture, bottom row first (empty for RGBA, and while packed). MarkChanged()
+    // after writing. Writing (alphaData(), SetPixel32, Fill) unpacks a packed texture first.
     const std::vector<std::uint8_t>& alphas() const { return alphas_; }
-    std::vector<std::uint8_t>& alphaData() { return alphas_; }
+    std::vector<std::uint8_t>& alphaData() {
+        Unpack();
+        return alphas_;
+    }
     void MarkChanged() { ++version_; }
+    // Keeps an Alpha8 texture as the covered columns of each row only (see CoveredRows): a line mask is
+    // mostly empty, so this holds a tenth of its bytes. Reads give the same texels; nothing happens to RGBA.
+    void Pack();
+    bool packed() const { return packed_; }
+    // An Alpha8 texture's coverage at a texel inside the texture, packed or not.
+    std::uint8_t Coverage(int x, int y) const {
+        if (!packed_)
+            return alphas_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+        const CoveredColumns& c = coveredRows_[static_cast<size_t>(y)];
+        return x >= c.first && x < c.end
+                   ? packedRows_[rowAt_[static_cast<size_t>(y)] + static_cast<size_t>(x)]
+                   : 0;
+    }
+    // Row y of an Alpha8 texture indexed by column: valid for the columns CoveredRows() gives that row.
+    const std::uint8_t* CoverageRow(int y) const {
+        return packed_ ? packedRows_.data() + rowAt_[static_cast<size_t>(y)]
+                       : alphas_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    }
     // For each row of an Alpha8 texture, the columns [first, end) outside which its coverage is 0 (first ==
     // end for an empty row), so that a renderer can skip the empty rest; worked out again after a change.
     // Empty for RGBA. Not for use from several threads at once.
@@ -63,6 +85,13 @@ class Texture {
     TextureFormat format_;
     std::vector<Color32> texels_;
     std::vector<std::uint8_t> alphas_;
+    // Packed: each row's covered bytes; column x of row y is packedRows_[rowAt_[y] + x]. The store begins
+    // with `width_` unused bytes, so that rowAt_[y] (the row's start less its first column) is never
+    // negative.
+    bool packed_ = false;
+    std::vector<std::uint8_t> packedRows_;
+    std::vector<size_t> rowAt_;
+    void Unpack();
     std::uint64_t version_ = 1;
     mutable std::vector<CoveredColumns> coveredRows_;
     mutable std::uint64_t coveredRowsVersion_ = 0;

@@ -40,6 +40,7 @@ std::shared_ptr<Texture> LineMask::Rasterise(const TileLayout& layout, float pix
         outline[2 * count - 1 - i] = centres[i] + left * radii[i];
     }
     Raster::FillPolygon(*mask, outline, Color::white(), RasterBlend::Replace);
+    mask->Pack();  // the line covers a tenth of the play width: only its covered columns are kept
     return mask;
 }
 

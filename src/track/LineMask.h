@@ -16,7 +16,8 @@ struct LineMaskSize {
 class LineMask {
   public:
     static LineMaskSize SizeFor(const TileLayout& layout, float pixelsPerUnit, float halfWidth);
-    // An Alpha8 texture (white, the path's coverage as alpha); texel (0, 0) is at tile point (-halfWidth, 0).
+    // A packed Alpha8 texture (white, the path's coverage as alpha); texel (0, 0) is at tile point
+    // (-halfWidth, 0).
     static std::shared_ptr<Texture> Rasterise(const TileLayout& layout, float pixelsPerUnit, float halfWidth);
     // A sprite over the whole mask with its pivot at the middle of the lower edge: the tile's origin.
     static std::shared_ptr<Sprite> MakeSprite(std::shared_ptr<Texture> mask, const LineMaskSize& size);

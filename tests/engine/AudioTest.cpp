@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/AudioDeviceSound.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSynth.h"
 #include "engine/Scene.h"
@@ -88,6 +89,52 @@ TEST_F(AudioTest, SynthesisedClipsStartAndEndInSilenceAndStayInRange) {
     }
     EXPECT_NEAR(clips[4]->length(), 2 * 60.0f / 110, 1e-3f);
     EXPECT_NEAR(AudioSynth::MidiToHz(69), 440, 1e-3f);
+}
+
+// The device reads every clip as 16-bit stereo at its own rate while mixing, in pieces of any length.
+TEST(AudioDeviceSoundTest, ReadsClipsAsDeviceFramesInAnyPieces) {
+    struct Case {
+        const char* what;
+        int rate, channels, frequency;
+        std::vector<float> samples;
+        std::vector<std::int16_t> frames;  // left, right, left, right, ...
+    };
+    const std::vector<Case> cases = {
+        // Half the device's rate (the music): every sample, then the midpoint to the next; out of range
+        // clips.
+        {"mono at half rate",
+         22050,
+         1,
+         44100,
+         {0, 1, -1, 2},
+         {0, 0, 16384, 16384, 32767, 32767, 0, 0, -32767, -32767, 0, 0, 32767, 32767}},
+        {"mono at the device's rate",
+         44100,
+         1,
+         44100,
+         {0.5f, -0.5f, -3},
+         {16384, 16384, -16383, -16383, -32767, -32767}},
+        // Stereo keeps its sides; a third of the rate interpolates at 1/3 and 2/3.
+        {"stereo at a third",
+         14700,
+         2,
+         44100,
+         {0, 0, 0.75f, -0.75f},
+         {0, 0, 8192, -8192, 16384, -16383, 24575, -24575}},
+        {"no samples", 44100, 1, 44100, {}, {}},
+        {"no rate", 44100, 1, 0, {0.5f}, {}},
+    };
+    for (const Case& c : cases) {
+        auto clip = std::make_shared<AudioClip>("clip", c.rate, c.channels, c.samples);
+        AudioDeviceSound sound(clip, c.frequency);
+        ASSERT_EQ(sound.frames() * 2, c.frames.size()) << c.what;
+        std::vector<std::int16_t> whole(c.frames.size()), pieces(c.frames.size());
+        sound.Read(0, sound.frames(), whole.data());
+        EXPECT_EQ(whole, c.frames) << c.what;
+        for (size_t at = 0; at < sound.frames(); at += 2)
+            sound.Read(at, std::min<size_t>(2, sound.frames() - at), pieces.data() + 2 * at);
+        EXPECT_EQ(pieces, c.frames) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -200,17 +201,23 @@ TEST(SoftwareRendererTest, AFrameNeverShowsThePreviousOne) {
     }
 }
 
-// A coverage texture is drawn as the white picture it stands for: the same pixels as its RGBA twin, plain,
-// tinted, with vertex colours, rotated and reaching past the frame's edges.
+// A coverage texture, packed (as line masks are) or not, is drawn as the white picture it stands for: the
+// same pixels as its RGBA twin, plain, tinted, with vertex colours, rotated and reaching past the frame's
+// edges.
 TEST(SoftwareRendererTest, CoverageTexturesDrawLikeTheirWhiteRgbaTwin) {
     auto alpha = std::make_shared<Texture>(37, 23, "", TextureFormat::Alpha8);
+    auto packed = std::make_shared<Texture>(37, 23, "", TextureFormat::Alpha8);
     auto rgba = std::make_shared<Texture>(37, 23);
     for (int y = 0; y < 23; ++y)
         for (int x = 0; x < 37; ++x) {
-            const auto a = static_cast<std::uint8_t>((x * 37 + y * 11) % 256 * ((x + y) % 5 != 0));
+            // A slanted band with empty columns on both sides of most rows, and one empty row.
+            const bool band = std::abs(x - y * 3 / 2 - 2) < 9 && y != 11;
+            const auto a = static_cast<std::uint8_t>((x * 37 + y * 11) % 256 * ((x + y) % 5 != 0) * band);
             alpha->SetPixel32(x, y, {0, 0, 0, a});
+            packed->SetPixel32(x, y, {0, 0, 0, a});
             rgba->SetPixel32(x, y, a ? Color32{255, 255, 255, a} : Color32{});
         }
+    packed->Pack();
     struct Case {
         const char* name;
         Color32 colors[4];
@@ -228,9 +235,9 @@ TEST(SoftwareRendererTest, CoverageTexturesDrawLikeTheirWhiteRgbaTwin) {
         {"rotated past the edges", {tint, tint, tint, tint}, {{-10, 20}, {30, -15}, {75, 25}, {35, 70}}},
     };
     for (const Case& c : cases) {
-        std::vector<Color32> frames[2];
+        std::vector<Color32> frames[3];
         int i = 0;
-        for (const auto& t : {alpha, rgba}) {
+        for (const auto& t : {alpha, packed, rgba}) {
             SoftwareRenderer r;
             r.Begin(64, 64, Color(0.2f, 0.4f, 0.6f));
             DrawVertex v[4];
@@ -241,7 +248,8 @@ TEST(SoftwareRendererTest, CoverageTexturesDrawLikeTheirWhiteRgbaTwin) {
             r.Draw(list, nullptr);
             frames[i++] = r.pixels();
         }
-        EXPECT_TRUE(frames[0] == frames[1]) << c.name;
+        EXPECT_TRUE(frames[0] == frames[2]) << c.name;
+        EXPECT_TRUE(frames[1] == frames[2]) << c.name << ", packed";
     }
 }
 

@@ -1,64 +1,9 @@
 #include "engine/sdl/SdlAudioDevice.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/Debug.h"
-
-namespace {
-
-// A sample in -1..1 as 16 bits, rounded to the nearest step.
-Sint16 ToS16(float v) { return static_cast<Sint16>(static_cast<int>(v * 32767.0f + 32768.5f) - 32768); }
-
-// The clip as 16-bit stereo at `frequency`: resampled by linear interpolation, mono copied to both sides,
-// clipped to full scale. A few instructions a sample, and the buffer exactly as long as the sound.
-std::vector<Sint16> ToDeviceFormat(const AudioClip& clip, int frequency) {
-    std::vector<Sint16> out;
-    const size_t inFrames = static_cast<size_t>(clip.frames());
-    const int inChannels = clip.channels();
-    if ((inChannels != 1 && inChannels != 2) || frequency <= 0 || clip.sampleRate() <= 0 || inFrames == 0)
-        return out;
-    const float* in = clip.samples().data();
-    const auto stride = static_cast<size_t>(inChannels);
-    if (inChannels == 1 &&
-        static_cast<std::int64_t>(frequency) == 2 * static_cast<std::int64_t>(clip.sampleRate())) {
-        // The music's case, at half the device's rate: every sample, then the midpoint to the next one.
-        out.resize((2 * inFrames - 1) * 2);
-        Sint16* o = out.data();
-        for (size_t k = 0; k < inFrames; ++k) {
-            const float a = std::clamp(in[k], -1.0f, 1.0f);
-            const Sint16 sa = ToS16(a);
-            *o++ = sa;
-            *o++ = sa;
-            if (k + 1 == inFrames) break;
-            const Sint16 mid = ToS16(0.5f * (a + std::clamp(in[k + 1], -1.0f, 1.0f)));
-            *o++ = mid;
-            *o++ = mid;
-        }
-        return out;
-    }
-    // Positions in the clip step in 32.32 fixed point.
-    const auto step =
-        static_cast<std::uint64_t>(std::ldexp(static_cast<double>(clip.sampleRate()) / frequency, 32));
-    const size_t outFrames = static_cast<size_t>((static_cast<std::uint64_t>(inFrames - 1) << 32) / step) + 1;
-    out.resize(outFrames * 2);
-    std::uint64_t at = 0;
-    for (size_t i = 0; i < outFrames; ++i, at += step) {
-        const auto k = static_cast<size_t>(at >> 32);
-        const float f = static_cast<float>(at & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
-        const float* a = in + k * stride;
-        const float* b = in + std::min(k + 1, inFrames - 1) * stride;
-        const float left = a[0] + f * (b[0] - a[0]);
-        const float right = inChannels == 2 ? a[1] + f * (b[1] - a[1]) : left;
-        out[2 * i] = ToS16(std::clamp(left, -1.0f, 1.0f));
-        out[2 * i + 1] = ToS16(std::clamp(right, -1.0f, 1.0f));
-    }
-    return out;
-}
-
-}  // namespace
 
 bool SdlAudioDevice::Open() {
     if (open_) return true;
@@ -113,19 +58,23 @@ void SdlAudioDevice::Abandon() {
 
 void SdlAudioDevice::Mix(Sint16* out, size_t samples) {
     std::fill(out, out + samples, Sint16{0});
+    const size_t frames = samples / 2;
+    constexpr size_t CHUNK = 256;  // frames read from a sound at a time
+    Sint16 in[2 * CHUNK];
     for (Voice& v : voices_) {
         size_t done = 0;
-        while (v.sound && done < samples) {
-            const std::vector<Sint16>& in = *v.sound;
-            const size_t n = std::min(samples - done, in.size() - v.at);
-            for (size_t i = 0; i < n; ++i) {
-                const int mixed = out[done + i] + in[v.at + i] * v.volume / MAX_VOLUME;
-                out[done + i] = static_cast<Sint16>(std::clamp(mixed, -32768, 32767));
+        while (v.sound && done < frames) {
+            const size_t n = std::min({frames - done, v.sound->frames() - v.at, CHUNK});
+            v.sound->Read(v.at, n, in);
+            Sint16* o = out + 2 * done;
+            for (size_t i = 0; i < 2 * n; ++i) {
+                const int mixed = o[i] + in[i] * v.volume / MAX_VOLUME;
+                o[i] = static_cast<Sint16>(std::clamp(mixed, -32768, 32767));
             }
             done += n;
             v.at += n;
-            if (v.at < in.size()) continue;
-            if (v.loop && !in.empty())
+            if (v.at < v.sound->frames()) continue;
+            if (v.loop)
                 v.at = 0;
             else
                 v = {};  // a finished one-shot frees its voice
@@ -133,17 +82,15 @@ void SdlAudioDevice::Mix(Sint16* out, size_t samples) {
     }
 }
 
-const std::vector<Sint16>* SdlAudioDevice::SoundFor(const std::shared_ptr<const AudioClip>& clip) {
+const AudioDeviceSound* SdlAudioDevice::SoundFor(const std::shared_ptr<const AudioClip>& clip) {
     auto it = chunks_.find(clip.get());
-    if (it != chunks_.end()) return &it->second.samples;
-    Converted c;
-    c.clip = clip;
-    c.samples = ToDeviceFormat(*clip, FREQUENCY);
-    if (c.samples.empty()) {
+    if (it != chunks_.end()) return &it->second;
+    AudioDeviceSound sound(clip, FREQUENCY);
+    if (sound.frames() == 0) {
         Debug::LogError("Cannot convert the sound " + clip->name());
         return nullptr;
     }
-    return &chunks_.emplace(clip.get(), std::move(c)).first->second.samples;
+    return &chunks_.emplace(clip.get(), std::move(sound)).first->second;
 }
 
 int SdlAudioDevice::ToVolume(float volume) {
@@ -152,8 +99,8 @@ int SdlAudioDevice::ToVolume(float volume) {
 
 VoiceId SdlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
     if (!open_ || !clip || clip->frames() == 0) return 0;
-    const std::vector<Sint16>* sound = SoundFor(clip);
-    if (!sound || sound->empty()) return 0;
+    const AudioDeviceSound* sound = SoundFor(clip);
+    if (!sound) return 0;
     SDL_LockAudioDevice(device_);
     VoiceId id = 0;
     for (int channel = 0; channel < CHANNELS; ++channel) {

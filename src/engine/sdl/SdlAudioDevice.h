@@ -1,7 +1,8 @@
 #pragma once
-// Plays the game's clips on an SDL audio device with a small mixer of its own: each clip is converted once to
-// 16-bit stereo at 44.1 kHz and kept; a voice plays one of them, looping or once, at its volume. With SDL's
-// dummy driver it mixes and stays silent. Open() failing leaves the game on the silent device.
+// Plays the game's clips on an SDL audio device with a small mixer of its own: a voice plays one clip,
+// looping or once, at its volume, read as 16-bit stereo at 44.1 kHz while it is mixed (no converted copy is
+// kept). With SDL's dummy driver it mixes and stays silent. Open() failing leaves the game on the silent
+// device.
 #include <SDL.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/AudioDevice.h"
+#include "engine/AudioDeviceSound.h"
 
 class SdlAudioDevice : public AudioDevice {
   public:
@@ -36,18 +38,14 @@ class SdlAudioDevice : public AudioDevice {
 
   private:
     static constexpr int MAX_VOLUME = 128;
-    struct Converted {
-        std::shared_ptr<const AudioClip> clip;  // kept alive while its sound may play
-        std::vector<Sint16> samples;            // interleaved stereo
-    };
     struct Voice {
-        const std::vector<Sint16>* sound = nullptr;  // none: the voice is free
-        size_t at = 0;
-        int volume = 0;  // 0 ... MAX_VOLUME
+        const AudioDeviceSound* sound = nullptr;  // none: the voice is free
+        size_t at = 0;                            // the next frame
+        int volume = 0;                           // 0 ... MAX_VOLUME
         bool loop = false;
         VoiceId id = 0;
     };
-    const std::vector<Sint16>* SoundFor(const std::shared_ptr<const AudioClip>& clip);
+    const AudioDeviceSound* SoundFor(const std::shared_ptr<const AudioClip>& clip);
     // The mixing thread's part: every playing voice added into the device's buffer.
     void Mix(Sint16* out, size_t samples);
     Voice* VoiceOf(VoiceId voice);
@@ -56,7 +54,7 @@ class SdlAudioDevice : public AudioDevice {
     bool open_ = false;
     bool abandoned_ = false;
     SDL_AudioDeviceID device_ = 0;
-    std::unordered_map<const AudioClip*, Converted> chunks_;
+    std::unordered_map<const AudioClip*, AudioDeviceSound> chunks_;
     Voice voices_[CHANNELS] = {};
     VoiceId next_ = 1;
 };

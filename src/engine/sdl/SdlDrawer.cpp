@@ -67,11 +67,13 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<const Texture>& texture
     staging_.resize(static_cast<size_t>(w) * h);
     if (t->format() == TextureFormat::Alpha8) {
         // The GPU gets the white picture the coverage stands for.
-        const auto& alphas = t->alphas();
+        const auto& rows = t->CoveredRows();
         for (int y = 0; y < h; ++y) {
-            const std::uint8_t* in = alphas.data() + static_cast<std::ptrdiff_t>(y) * w;
+            const std::uint8_t* in = t->CoverageRow(y);
             Color32* out = staging_.data() + static_cast<std::ptrdiff_t>(h - 1 - y) * w;
-            for (int x = 0; x < w; ++x) out[x] = in[x] ? Color32{255, 255, 255, in[x]} : Color32{};
+            std::fill(out, out + w, Color32{});
+            for (int x = rows[static_cast<size_t>(y)].first; x < rows[static_cast<size_t>(y)].end; ++x)
+                out[x] = in[x] ? Color32{255, 255, 255, in[x]} : Color32{};
         }
     } else {
         const auto& texels = t->texels();
