@@ -1,8 +1,7 @@
 #include "engine/Crypto.h"
 
-// The save path's PBKDF2 and MD5 use the SHA-1 and MD5 block functions, which OpenSSL 3 marks deprecated in
-// favour of EVP. Through EVP every HMAC of the 1,000 iterations duplicates a digest context on the heap; the
-// block functions hash into a state on the stack.
+// The save path's MD5 uses the block functions, which OpenSSL 3 marks deprecated in favour of EVP: through
+// EVP each digest takes a context from the heap; the block functions hash into a state on the stack.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/core_names.h>
 #include <openssl/err.h>
@@ -12,9 +11,7 @@
 #include <openssl/params.h>
 #include <openssl/provider.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -283,11 +280,15 @@ namespace {
 struct KeptObjects {
     EVP_CIPHER_CTX* cipher = nullptr;
     bool cipherSet = false;  // DES-CBC is set: a later init only changes the key and the iv
+    EVP_KDF_CTX* pbkdf2 = nullptr;
 
     KeptObjects() = default;
     KeptObjects(const KeptObjects&) = delete;
     KeptObjects& operator=(const KeptObjects&) = delete;
-    ~KeptObjects() { EVP_CIPHER_CTX_free(cipher); }
+    ~KeptObjects() {
+        EVP_CIPHER_CTX_free(cipher);
+        EVP_KDF_CTX_free(pbkdf2);
+    }
 };
 
 KeptObjects& Kept() {
@@ -312,58 +313,43 @@ bool Crypto::RandomBlock(DesBlock& out, std::string& error) {
     return true;
 }
 
-// PBKDF2-HMAC-SHA1 (RFC 2898) for a key of up to one SHA-1 block: T1 = U1 ^ ... ^ Uc, U1 = HMAC(P, S || 1),
-// Ui = HMAC(P, U(i-1)). The HMAC's inner and outer pad states are hashed once and copied per iteration.
 bool Crypto::Pbkdf2HmacSha1(std::string_view password, const DesBlock& salt, int iterations, DesKey& out,
                             std::string& error) {
-    static_assert(std::tuple_size_v<DesKey> <= SHA_DIGEST_LENGTH, "one block of PBKDF2");
     if (iterations < 1) {
         error = "Pbkdf2HmacSha1: iterations must be at least 1";
         return false;
     }
-    // The HMAC key: the password, or its digest when longer than a block, zero-padded to a block.
-    std::uint8_t block[SHA_CBLOCK] = {};
-    SHA_CTX ctx;
-    if (password.size() > SHA_CBLOCK) {
-        SHA1_Init(&ctx);
-        SHA1_Update(&ctx, password.data(), password.size());
-        SHA1_Final(block, &ctx);
-    } else {
-        std::copy(password.begin(), password.end(), block);
+    LibraryContext& lib = Library();
+    if (lib.ctx == nullptr || lib.defaultProvider == nullptr) {
+        error = "Pbkdf2HmacSha1: " + lib.loadError;
+        return false;
     }
-    std::uint8_t pad[SHA_CBLOCK];
-    SHA_CTX inner, outer;
-    for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = block[i] ^ 0x36;
-    SHA1_Init(&inner);
-    SHA1_Update(&inner, pad, sizeof pad);
-    for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = block[i] ^ 0x5C;
-    SHA1_Init(&outer);
-    SHA1_Update(&outer, pad, sizeof pad);
-
-    std::uint8_t u[SHA_DIGEST_LENGTH], t[SHA_DIGEST_LENGTH];
-    auto hmac = [&](const std::uint8_t* first, std::size_t firstSize, const std::uint8_t* second,
-                    std::size_t secondSize) {
-        ctx = inner;
-        SHA1_Update(&ctx, first, firstSize);
-        if (secondSize > 0) SHA1_Update(&ctx, second, secondSize);
-        SHA1_Final(u, &ctx);
-        ctx = outer;
-        SHA1_Update(&ctx, u, sizeof u);
-        SHA1_Final(u, &ctx);
+    KeptObjects& kept = Kept();
+    if (kept.pbkdf2 == nullptr) {
+        std::unique_ptr<EVP_KDF, KdfFree> kdf(EVP_KDF_fetch(lib.ctx, "PBKDF2", nullptr));
+        if (!kdf) return Fail(error, "Pbkdf2HmacSha1");
+        kept.pbkdf2 = EVP_KDF_CTX_new(kdf.get());  // holds its own reference to the algorithm
+        if (kept.pbkdf2 == nullptr) return Fail(error, "Pbkdf2HmacSha1");
+    }
+    // As the allocating form: OpenSSL wants a non-null buffer even for an empty password.
+    std::uint8_t none = 0;
+    unsigned int iter = static_cast<unsigned int>(iterations);
+    int noLowerBoundChecks = 1;
+    char digest[] = "SHA1";
+    OSSL_PARAM params[] = {
+        OSSL_PARAM_construct_octet_string(
+            OSSL_KDF_PARAM_PASSWORD,
+            password.empty() ? &none : reinterpret_cast<std::uint8_t*>(const_cast<char*>(password.data())),
+            password.size()),
+        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<std::uint8_t*>(salt.data()),
+                                          salt.size()),
+        OSSL_PARAM_construct_uint(OSSL_KDF_PARAM_ITER, &iter),
+        OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
+        OSSL_PARAM_construct_int(OSSL_KDF_PARAM_PKCS5, &noLowerBoundChecks),
+        OSSL_PARAM_construct_end(),
     };
-    static constexpr std::uint8_t BLOCK_ONE[4] = {0, 0, 0, 1};
-    hmac(salt.data(), salt.size(), BLOCK_ONE, sizeof BLOCK_ONE);
-    std::copy(std::begin(u), std::end(u), t);
-    for (int i = 1; i < iterations; ++i) {
-        hmac(u, sizeof u, nullptr, 0);
-        for (std::size_t k = 0; k < sizeof t; ++k) t[k] ^= u[k];
-    }
-    std::copy(t, t + out.size(), out.begin());
-    OPENSSL_cleanse(block, sizeof block);
-    OPENSSL_cleanse(pad, sizeof pad);
-    OPENSSL_cleanse(&inner, sizeof inner);
-    OPENSSL_cleanse(&outer, sizeof outer);
-    OPENSSL_cleanse(&ctx, sizeof ctx);
+    if (EVP_KDF_derive(kept.pbkdf2, out.data(), out.size(), params) != 1)
+        return Fail(error, "Pbkdf2HmacSha1");
     return true;
 }
 
