@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Crypto.h"
@@ -175,4 +176,49 @@ TEST(CryptoRandom, GivesTheAskedNumberOfBytesAndVaries) {
     EXPECT_EQ(a.bytes.size(), 16u);
     EXPECT_NE(a.bytes, b.bytes);
     EXPECT_TRUE(Crypto::RandomBytes(0).ok);
+}
+
+// The save path's forms write into the caller's buffers and keep their OpenSSL objects from call to call;
+// over a run of different keys, IVs, texts and passwords (and on a second thread, which keeps its own
+// objects) they give exactly what the allocating forms give.
+TEST(CryptoBufferForms, GiveWhatTheAllocatingFormsGive) {
+    auto compare = [] {
+        const std::vector<std::string> texts = {
+            "", "a", "1234567", "12345678", std::string(300, 'q'), "Grüße ✓", std::string(17, '\0')};
+        const std::vector<std::string> passwords = {"", "p", "a 20-character text.", std::string(100, 'w')};
+        Bytes out = {0xAA, 0xBB};  // appended to: what it holds stays in front
+        std::string base64 = "x";
+        for (std::size_t i = 0; i < texts.size() * passwords.size(); ++i) {
+            const std::string& text = texts[i % texts.size()];
+            const std::string& password = passwords[i % passwords.size()];
+            Crypto::DesBlock iv;
+            std::string error;
+            ASSERT_TRUE(Crypto::RandomBlock(iv, error)) << error;
+            const Bytes ivBytes(iv.begin(), iv.end());
+
+            Crypto::DesKey key;
+            ASSERT_TRUE(Crypto::Pbkdf2HmacSha1(password, iv, 1000, key, error)) << error;
+            const CryptoResult freshKey = Crypto::Pbkdf2HmacSha1(password, ivBytes, 1000, 8);
+            ASSERT_TRUE(freshKey.ok) << freshKey.error;
+            EXPECT_EQ(Bytes(key.begin(), key.end()), freshKey.bytes) << i;
+
+            out.resize(2);
+            ASSERT_TRUE(Crypto::DesCbcEncryptAppend(key, iv, text, out, error)) << error;
+            const CryptoResult body = Crypto::DesCbcEncrypt(freshKey.bytes, ivBytes, Crypto::ToBytes(text));
+            ASSERT_TRUE(body.ok) << body.error;
+            EXPECT_EQ(Bytes(out.begin() + 2, out.end()), body.bytes) << i;
+            EXPECT_EQ(out[0], 0xAA);
+
+            Crypto::Md5Digest digest;
+            ASSERT_TRUE(Crypto::Md5(text, digest, error)) << error;
+            EXPECT_EQ(Bytes(digest.begin(), digest.end()), Crypto::Md5(text).bytes) << i;
+
+            base64.resize(1);
+            Crypto::Base64EncodeAppend(body.bytes, base64);
+            EXPECT_EQ(base64, "x" + Crypto::Base64Encode(body.bytes)) << i;
+        }
+    };
+    compare();
+    std::thread other(compare);
+    other.join();
 }
