@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "engine/Debug.h"
 
@@ -34,19 +34,38 @@ SdlText::SdlText(SDL_Renderer* renderer, FontFiles fonts, bool cpu)
 SdlText::~SdlText() {
     for (auto& [key, r] : cache_)
         if (r.texture) SDL_DestroyTexture(r.texture);
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (Face& f : faces_)
+        if (f.font) TTF_CloseFont(f.font);
 }
 
 TTF_Font* SdlText::Font(int pixelSize, bool bold) {
-    auto key = std::make_pair(pixelSize, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    const std::string& file = bold ? files_.bold : files_.regular;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) Debug::LogError("Could not open the font " + file + ": " + TTF_GetError());
-    fonts_[key] = font;
-    return font;
+    Face& f = faces_[bold ? 1 : 0];
+    if (!f.opened) {
+        f.opened = true;
+        const std::string& file = bold ? files_.bold : files_.regular;
+        f.font = TTF_OpenFont(file.c_str(), pixelSize);
+        if (!f.font) Debug::LogError("Could not open the font " + file + ": " + TTF_GetError());
+        f.size = pixelSize;
+    }
+    if (!f.font) return nullptr;
+    if (f.size != pixelSize) {
+        // The same state as a font opened at this size (opening sets its size the same way).
+        if (TTF_SetFontSize(f.font, pixelSize) != 0) {
+            Debug::LogError(std::string("Could not size the font: ") + TTF_GetError());
+            f.size = 0;
+            return nullptr;
+        }
+        f.size = pixelSize;
+    }
+    return f.font;
+}
+
+int SdlText::FontHeight(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (auto it = heights_.find(key); it != heights_.end()) return it->second;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return -1;
+    return heights_[key] = TTF_FontHeight(font);
 }
 
 const SdlText::Rendered* SdlText::Render(const DrawText& t, int pixelSize, int wrapWidth, int align) {
@@ -78,12 +97,16 @@ const SdlText::Rendered* SdlText::Render(const DrawText& t, int pixelSize, int w
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
         if (!rgba) return nullptr;
-        r.cpuTexture = std::make_shared<Texture>(rgba->w, rgba->h, "text");
-        auto& texels = r.cpuTexture->data();
-        for (int y = 0; y < rgba->h; ++y)  // rows bottom first, as CPU textures keep them
-            std::memcpy(&texels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w],
-                        static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                        static_cast<size_t>(rgba->w) * 4);
+        // The text is white, so its alpha is all it holds: kept as coverage, a quarter of the bytes, and
+        // drawn exactly as the white picture.
+        r.cpuTexture = std::make_shared<Texture>(rgba->w, rgba->h, "text", TextureFormat::Alpha8);
+        auto& alphas = r.cpuTexture->alphaData();
+        for (int y = 0; y < rgba->h; ++y) {  // rows bottom first, as CPU textures keep them
+            const Uint8* in =
+                static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+            std::uint8_t* out = &alphas[static_cast<size_t>(rgba->h - 1 - y) * static_cast<size_t>(rgba->w)];
+            for (int x = 0; x < rgba->w; ++x) out[x] = in[4 * x + 3];  // RGBA32: R, G, B, A in memory
+        }
         r.cpuTexture->MarkChanged();
         SDL_FreeSurface(rgba);
     } else {
@@ -107,13 +130,13 @@ bool SdlText::Place(const DrawText& t, Placement& out) {
     const int pixelSize = std::clamp(static_cast<int>(std::lround(t.fontSize * sy)), 4, 512);
     const int wrapWidth = t.wrap ? std::max(1, static_cast<int>(std::lround(t.rect.width * sx))) : 0;
     const int column = Column(t.alignment), row = Row(t.alignment);
-    TTF_Font* font = Font(pixelSize, t.bold);
-    if (!font) return false;
+    const int fontHeight = FontHeight(pixelSize, t.bold);
+    if (fontHeight < 0) return false;
 
     out.rendered = t.text.empty() ? nullptr : Render(t, pixelSize, wrapWidth, column);
     const Rendered* r = out.rendered;
     const float w = r ? static_cast<float>(r->width) / sx : 0.0f;
-    const float h = (r ? static_cast<float>(r->height) : static_cast<float>(TTF_FontHeight(font))) / sy;
+    const float h = static_cast<float>(r ? r->height : fontHeight) / sy;
     const Rect& box = t.rect;
     const float x0 = box.x + (column == 0 ? 0.0f : column == 1 ? (box.width - w) * 0.5f : box.width - w);
     const float y0 = row == 0 ? box.y + box.height - h : row == 1 ? box.y + (box.height - h) * 0.5f : box.y;
@@ -132,9 +155,8 @@ bool SdlText::Place(const DrawText& t, Placement& out) {
         size_t newline = t.text.rfind('\n');
         std::string last(t.text.substr(newline == std::string_view::npos ? 0 : newline + 1));
         int lw = 0, lh = 0;
-        TTF_SizeUTF8(font, last.c_str(), &lw, &lh);
-        const float lineW = static_cast<float>(lw) / sx,
-                    lineH = static_cast<float>(TTF_FontHeight(font)) / sy;
+        if (TTF_Font* font = Font(pixelSize, t.bold)) TTF_SizeUTF8(font, last.c_str(), &lw, &lh);
+        const float lineW = static_cast<float>(lw) / sx, lineH = static_cast<float>(fontHeight) / sy;
         const float end = column == 0 ? lineW : column == 1 ? (w + lineW) * 0.5f : w;
         const float cx = x0 + end + 1.0f / sx,
                     cw = std::max(2.0f, static_cast<float>(pixelSize) / 14.0f) / sx;

@@ -1,6 +1,7 @@
 #pragma once
-// Draws the draw list's text boxes with SDL2_ttf: one font object per pixel size and weight, and a cache
-// of rendered texts that forgets those not drawn for a while, so unchanged labels cost one textured quad.
+// Draws the draw list's text boxes with SDL2_ttf: one font object per weight, sized for each text it renders
+// (each object holds its own copy of the font's tables), and a cache of rendered texts that forgets those not
+// drawn for a while, so unchanged labels cost one textured quad and switch no size.
 // It draws either through the SDL renderer or, for CPU frames, into a SoftwareRenderer.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -50,13 +51,22 @@ class SdlText {
         Vector2 caretQuad[4];
     };
     bool Place(const DrawText& t, Placement& out);
+    // The weight's font object at that size; null when it cannot be opened or sized.
     TTF_Font* Font(int pixelSize, bool bold);
+    // Its line height at that size, kept so that drawing a cached text sizes no font; -1 without a font.
+    int FontHeight(int pixelSize, bool bold);
     const Rendered* Render(const DrawText& t, int pixelSize, int wrapWidth, int align);
 
     SDL_Renderer* renderer_;
     FontFiles files_;
     bool cpu_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;  // the pixel size it is set to; 0 when unknown
+        bool opened = false;
+    };
+    Face faces_[2];  // regular, bold
+    std::map<std::pair<int, bool>, int> heights_;
     std::unordered_map<std::uint64_t, Rendered> cache_;
     std::uint64_t frame_ = 0;
 };

@@ -124,6 +124,39 @@ TEST_F(SdlPlatformTest, TextShowsUmlautsInsideItsBox) {
     EXPECT_NEAR(umlauts.second, plain.second, 3);
 }
 
+// The font objects are shared by every size: a text rendered after texts of other sizes and weights looks
+// exactly as it does when it is the first one a fresh platform renders.
+TEST_F(SdlPlatformTest, TextLooksTheSameWhateverSizesWereRenderedBefore) {
+    auto frameOf = [&](float size, bool bold, float wrapBox) {
+        DrawList list;
+        list.clearColor = Color::black();
+        DrawText d;
+        d.text = "Größe Hg";
+        d.fontSize = size;
+        d.bold = bold;
+        // A new wrap width renders the text anew; on one line the picture is the same.
+        d.rect = {20, 500, wrapBox, 300};
+        d.color = {255, 255, 255, 255};
+        d.alignment = TextAnchor::UpperLeft;
+        list.AddText(d);
+        Draw(list);
+        platform.ReadFrame(frame, fw, fh);
+        return frame;
+    };
+    const std::vector<std::pair<float, bool>> sizes = {{30, false}, {70, true}, {12, false}, {70, false},
+                                                       {30, false}, {44, true}, {30, true}};
+    std::vector<std::vector<Color32>> alone;
+    for (auto [size, bold] : sizes) {
+        Start();
+        alone.push_back(frameOf(size, bold, 400));
+        platform.Shutdown();
+    }
+    Start();
+    for (size_t i = 0; i < sizes.size(); ++i)
+        EXPECT_TRUE(frameOf(sizes[i].first, sizes[i].second, 400 + static_cast<float>(i)) == alone[i])
+            << sizes[i].first << (sizes[i].second ? " bold" : "") << ", text " << i;
+}
+
 TEST_F(SdlPlatformTest, MouseTouchAndKeysDriveTheEngineInput) {
     Start();
     SDL_Event e{};
