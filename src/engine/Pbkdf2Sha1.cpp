@@ -90,8 +90,17 @@ void Pbkdf2Sha1::Derive(std::span<const std::uint8_t> password, std::span<const 
     for (std::size_t i = 0; i < BLOCK; ++i) pad[i] = key[i] ^ 0x5C;
     Compress(outer, pad);
 
-    std::vector<std::uint8_t> first(salt.begin(), salt.end());
-    first.resize(salt.size() + 4);
+    // The first round's message, salt || INT(block): on the stack for the salts the storage uses (no heap).
+    std::uint8_t small[64];
+    std::vector<std::uint8_t> large;
+    std::span<std::uint8_t> first;
+    if (salt.size() + 4 <= sizeof small) {
+        first = std::span<std::uint8_t>(small, salt.size() + 4);
+    } else {
+        large.resize(salt.size() + 4);
+        first = large;
+    }
+    std::copy(salt.begin(), salt.end(), first.begin());
     std::size_t done = 0;
     for (std::uint32_t block = 1; done < out.size(); ++block) {
         // U1 = HMAC(salt || INT(block)), then U(j) = HMAC(U(j-1)); the block is their xor.
