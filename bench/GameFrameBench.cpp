@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "BenchSupport.h"
@@ -26,6 +28,7 @@
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/PngWriter.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneRenderer.h"
@@ -239,26 +242,31 @@ bool HazardsOnScreen(const Scene& scene) {
     return seen >= 2;
 }
 
+// Plays the run to the screen BM_GameFrameDrawn draws: 0 the held run, 1 the busiest screen.
+void PlayTo(GameRun& run, std::int64_t screen) {
+    if (screen == 0) {
+        for (int i = 0; i < 60 * 20; ++i) {
+            run.Finger();
+            run.scene().Step(0);
+        }
+        return;
+    }
+    // The autopilot plays until hazards stand on the screen, at least BUSY_SECONDS.
+    Autopilot pilot(std::make_shared<const TileLibrary>(*TileContent::Load()), 7);
+    for (int i = 0; i < 60 * BUSY_SECONDS || (i < 60 * 600 && !HazardsOnScreen(run.scene())); ++i) {
+        pilot.Feed();
+        run.scene().Step(0);
+    }
+    if (Controller::c) Controller::c->PlayerOffLine();
+    for (int i = 0; i < 60 * 2; ++i) run.scene().Step(0);  // the dialog opens after a second
+}
+
 void BM_GameFrameDrawn(benchmark::State& state) {
     SdlPlatform platform;
     if (!StartHeadless(platform, state)) return;
     {
         GameRun run;
-        if (state.range(0) == 0) {
-            for (int i = 0; i < 60 * 20; ++i) {
-                run.Finger();
-                run.scene().Step(0);
-            }
-        } else {
-            // The autopilot plays until hazards stand on the screen, at least BUSY_SECONDS.
-            Autopilot pilot(std::make_shared<const TileLibrary>(*TileContent::Load()), 7);
-            for (int i = 0; i < 60 * BUSY_SECONDS || (i < 60 * 600 && !HazardsOnScreen(run.scene())); ++i) {
-                pilot.Feed();
-                run.scene().Step(0);
-            }
-            if (Controller::c) Controller::c->PlayerOffLine();
-            for (int i = 0; i < 60 * 2; ++i) run.scene().Step(0);  // the dialog opens after a second
-        }
+        PlayTo(run, state.range(0));
         SceneRenderer renderer;
         DrawList list;
         for (auto _ : state) {
@@ -272,6 +280,60 @@ void BM_GameFrameDrawn(benchmark::State& state) {
     platform.Shutdown();
 }
 BENCHMARK(BM_GameFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A screenshot of the busiest screen as `--screenshot` takes it: the frame drawn, read back from SDL, encoded
+// as a PNG and written to a file. Prints each part's mean time in milliseconds (draw_ms, read_ms, encode_ms,
+// write_ms), the encoding's share of the whole (encode_share) and the file's size (png_kb).
+void BM_GameScreenshot(benchmark::State& state) {
+    SdlPlatform platform;
+    if (!StartHeadless(platform, state)) return;
+    {
+        GameRun run;
+        PlayTo(run, 1);
+        SceneRenderer renderer;
+        DrawList list;
+        const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                           ("holdline-bench-" + std::to_string(::getpid()) + ".png");
+        double draw = 0, read = 0, encode = 0, write = 0;
+        size_t bytes = 0;
+        std::vector<Color32> rgba;
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            renderer.Build(run.scene(), list);
+            platform.Render(list);
+            platform.Present();
+            const auto t1 = Clock::now();
+            int w = 0, h = 0;
+            if (!platform.ReadFrame(rgba, w, h)) {
+                state.SkipWithError("the frame could not be read");
+                break;
+            }
+            const auto t2 = Clock::now();
+            const std::vector<std::uint8_t> png = PngWriter::Encode(rgba.data(), w, h);
+            const auto t3 = Clock::now();
+            if (std::FILE* f = std::fopen(file.c_str(), "wb")) {  // as PngWriter::Write does
+                std::fwrite(png.data(), 1, png.size(), f);
+                std::fclose(f);
+            }
+            const auto t4 = Clock::now();
+            draw += std::chrono::duration<double>(t1 - t0).count();
+            read += std::chrono::duration<double>(t2 - t1).count();
+            encode += std::chrono::duration<double>(t3 - t2).count();
+            write += std::chrono::duration<double>(t4 - t3).count();
+            bytes = png.size();
+        }
+        std::filesystem::remove(file);
+        const double n = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+        state.counters["draw_ms"] = draw * 1e3 / n;
+        state.counters["read_ms"] = read * 1e3 / n;
+        state.counters["encode_ms"] = encode * 1e3 / n;
+        state.counters["write_ms"] = write * 1e3 / n;
+        state.counters["encode_share"] = encode / std::max(draw + read + encode + write, 1e-12);
+        state.counters["png_kb"] = static_cast<double>(bytes) / 1024.0;
+    }
+    platform.Shutdown();
+}
+BENCHMARK(BM_GameScreenshot)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

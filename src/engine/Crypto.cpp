@@ -13,7 +13,14 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <cerrno>
 #include <memory>
+
+#if defined(__linux__)
+#include <sys/random.h>
+#endif
+
+#include "engine/Pbkdf2Sha1.h"
 
 namespace {
 
@@ -135,20 +142,24 @@ bool IsAsciiSpace(char c) {
 
 }  // namespace
 
-void Crypto::Prepare() {
-    LibraryContext& lib = Library();
-    if (lib.ctx == nullptr) return;
-    std::uint8_t unused = 0;
-    if (RAND_bytes_ex(lib.ctx, &unused, 1, 0) != 1) ERR_clear_error();  // RandomBytes reports it when used
-    // A fetch fills the context's method cache, so the derivations' own fetches are quick.
-    EVP_KDF_free(EVP_KDF_fetch(lib.ctx, "PBKDF2", nullptr));
-    EVP_MD_free(EVP_MD_fetch(lib.ctx, "SHA1", nullptr));
-    ERR_clear_error();
-}
+void Crypto::Prepare() { Library(); }
 
 CryptoResult Crypto::RandomBytes(std::size_t count) {
     Bytes out(count);
     if (count == 0) return CryptoResult::Success(std::move(out));
+#if defined(__linux__)
+    // The kernel's generator, which also seeds OpenSSL's: random bytes need not wait for the library context
+    // (providers loaded on a thread at start). OpenSSL's generator remains the fallback.
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = getrandom(out.data() + filled, count - filled, 0);
+        if (got > 0)
+            filled += static_cast<std::size_t>(got);
+        else if (got < 0 && errno != EINTR)
+            break;
+    }
+    if (filled == count) return CryptoResult::Success(std::move(out));
+#endif
     LibraryContext& lib = Library();
     if (lib.ctx == nullptr) return CryptoResult::Failure("RandomBytes: " + lib.loadError);
     if (RAND_bytes_ex(lib.ctx, out.data(), count, 0) != 1)
@@ -168,33 +179,10 @@ CryptoResult Crypto::Pbkdf2HmacSha1(const Bytes& password, const Bytes& salt, in
                                     std::size_t length) {
     if (iterations < 1) return CryptoResult::Failure("Pbkdf2HmacSha1: iterations must be at least 1");
     if (length < 1) return CryptoResult::Failure("Pbkdf2HmacSha1: length must be at least 1");
-    LibraryContext& lib = Library();
-    if (lib.ctx == nullptr || lib.defaultProvider == nullptr)
-        return CryptoResult::Failure("Pbkdf2HmacSha1: " + lib.loadError);
-    std::unique_ptr<EVP_KDF, KdfFree> kdf(EVP_KDF_fetch(lib.ctx, "PBKDF2", nullptr));
-    if (!kdf) return CryptoResult::Failure(TakeOpenSslError("Pbkdf2HmacSha1"));
-    std::unique_ptr<EVP_KDF_CTX, KdfCtxFree> kctx(EVP_KDF_CTX_new(kdf.get()));
-    if (!kctx) return CryptoResult::Failure(TakeOpenSslError("Pbkdf2HmacSha1"));
-
-    // OpenSSL wants non-null buffers even for empty inputs.
-    std::uint8_t none = 0;
-    unsigned int iter = static_cast<unsigned int>(iterations);
-    int noLowerBoundChecks = 1;  // RFC 2898 allows the short salts and low counts stored data was made with
-    char digest[] = "SHA1";
-    OSSL_PARAM params[] = {
-        OSSL_PARAM_construct_octet_string(
-            OSSL_KDF_PARAM_PASSWORD, password.empty() ? &none : const_cast<std::uint8_t*>(password.data()),
-            password.size()),
-        OSSL_PARAM_construct_octet_string(
-            OSSL_KDF_PARAM_SALT, salt.empty() ? &none : const_cast<std::uint8_t*>(salt.data()), salt.size()),
-        OSSL_PARAM_construct_uint(OSSL_KDF_PARAM_ITER, &iter),
-        OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
-        OSSL_PARAM_construct_int(OSSL_KDF_PARAM_PKCS5, &noLowerBoundChecks),
-        OSSL_PARAM_construct_end(),
-    };
+    // Computed here rather than by OpenSSL's KDF, whose general HMAC costs about three times as much per
+    // round; the same bytes (RFC 2898), and no need to wait for the library context.
     Bytes out(length);
-    if (EVP_KDF_derive(kctx.get(), out.data(), out.size(), params) != 1)
-        return CryptoResult::Failure(TakeOpenSslError("Pbkdf2HmacSha1"));
+    Pbkdf2Sha1::Derive(password, salt, iterations, out);
     return CryptoResult::Success(std::move(out));
 }
 

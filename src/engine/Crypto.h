@@ -1,6 +1,7 @@
 #pragma once
 // Cryptographic primitives for the encrypted storage: DES-CBC, PBKDF2-HMAC-SHA1, MD5, random bytes, hex and
-// Base64. Everything goes through a private OpenSSL library context so the global one is left alone.
+// Base64. They go through a private OpenSSL library context so the global one is left alone, except the key
+// derivation (engine/Pbkdf2Sha1) and, on Linux, random bytes (the kernel's getrandom).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +27,8 @@ class Crypto {
     static constexpr std::size_t DES_KEY_SIZE = 8;
     static constexpr std::size_t DES_BLOCK_SIZE = 8;
 
-    // Sets up the private OpenSSL context now (its providers, the DES cipher, the random generator and the
-    // key derivation's methods), which otherwise the first primitive does. A start calls it on a worker
+    // Sets up the private OpenSSL context now (its providers and the DES cipher), which otherwise the first
+    // primitive that needs it does. A start calls it on a worker
     // thread while it builds everything else; calling it again, or from several threads, is harmless.
     static void Prepare();
 

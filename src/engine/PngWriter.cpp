@@ -4,6 +4,10 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/Debug.h"
 
@@ -26,19 +30,49 @@ std::uint32_t Crc(const std::uint8_t* data, size_t size, std::uint32_t crc = 0) 
     return ~crc;
 }
 
+// Adler-32 of the zlib stream: a, the sum of the bytes plus 1, and b, the sum of the a's, both modulo 65521.
 std::uint32_t Adler(const std::uint8_t* data, size_t size) {
     std::uint32_t a = 1, b = 0;
     while (size > 0) {
         // 5552 bytes is the most that can be summed before the 32-bit sums must be reduced.
-        const size_t n = std::min<size_t>(size, 5552);
+        size_t n = std::min<size_t>(size, 5552);
+        size -= n;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time: a grows by their sum, and b by 16 a (a as it was before them) plus each
+        // byte weighted by how many of the sixteen sums it is in (16 for the first, 1 for the last).
+        const size_t chunks = n / 16;
+        if (chunks > 0) {
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+            const __m128i lastWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+            __m128i sums = zero, weighted = zero, before = zero;
+            for (size_t k = 0; k < chunks; ++k, data += 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+                before = _mm_add_epi32(before, sums);
+                sums = _mm_add_epi32(sums, _mm_sad_epu8(v, zero));
+                weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), firstWeights));
+                weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), lastWeights));
+            }
+            auto total = [](__m128i v) {
+                std::uint32_t lanes[4];
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), v);
+                return static_cast<std::uint64_t>(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+            };
+            const std::uint64_t bytes = total(sums);
+            const std::uint64_t b64 =
+                b + 16 * (static_cast<std::uint64_t>(a) * chunks + total(before)) + total(weighted);
+            a = static_cast<std::uint32_t>((a + bytes) % 65521);
+            b = static_cast<std::uint32_t>(b64 % 65521);
+            n -= chunks * 16;
+        }
+#endif
         for (size_t i = 0; i < n; ++i) {
             a += data[i];
             b += a;
         }
+        data += n;
         a %= 65521;
         b %= 65521;
-        data += n;
-        size -= n;
     }
     return (b << 16) | a;
 }
@@ -106,10 +140,28 @@ constexpr int DIST_EXTRA[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5, 
                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 constexpr int MAX_MATCH = 258, MIN_MATCH = 3, MAX_DISTANCE = 32768;
 
-// How many bytes from a equal those from b, up to limit; eight at a time (the first differing byte of two
-// little-endian words is the lowest set byte of their difference).
+// The distance code of d (1 ... 32768): the last whose base is not above d. Codes come two to each power of
+// two from distance 5 on, so the highest bit of d - 1 and the one below it give the code.
+int DistanceCode(int d) {
+    if (d <= 4) return d - 1;
+    const int high = 31 - __builtin_clz(static_cast<unsigned>(d - 1));
+    return 2 * high + (((d - 1) >> (high - 1)) & 1);
+}
+
+// How many bytes from a equal those from b, up to limit: sixteen at a time where the processor has 16-byte
+// vectors, then eight (the first differing byte of two little-endian words is the lowest set byte of their
+// difference), then one.
 size_t MatchLength(const std::uint8_t* a, const std::uint8_t* b, size_t limit) {
     size_t l = 0;
+#if defined(__SSE2__)
+    // Sixteen at a time first: the first differing byte is the lowest clear bit of the equality mask.
+    for (; l + 16 <= limit; l += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + l));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + l));
+        const unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+        if (differ) return l + static_cast<size_t>(__builtin_ctz(differ));
+    }
+#endif
     while (l + 8 <= limit) {
         std::uint64_t x, y;
         std::memcpy(&x, a + l, 8);
@@ -123,13 +175,12 @@ size_t MatchLength(const std::uint8_t* a, const std::uint8_t* b, size_t limit) {
 
 // One final block with the fixed codes. At each byte the longest match among a few fixed distances is taken
 // (greedily), else the byte itself.
-void Deflate(const std::vector<std::uint8_t>& data, int rowBytes, std::vector<std::uint8_t>& out) {
+void Deflate(const std::uint8_t* data, size_t n, int rowBytes, std::vector<std::uint8_t>& out) {
     static const std::array<Code, 288> codes = MakeFixedCodes();
     BitWriter w(out);
     w.Put(1, 1);  // the final block
     w.Put(1, 2);  // fixed codes
     const int candidates[3] = {1, 4, rowBytes};
-    const size_t n = data.size();
     size_t p = 0;
     while (p < n) {
         int bestLength = 0, bestDistance = 0;
@@ -140,6 +191,8 @@ void Deflate(const std::vector<std::uint8_t>& data, int rowBytes, std::vector<st
             if (static_cast<int>(l) > bestLength) {
                 bestLength = static_cast<int>(l);
                 bestDistance = d;
+                // No later candidate can be longer, and only a longer one would be taken.
+                if (l == limit) break;
             }
         }
         if (bestLength < MIN_MATCH) {
@@ -154,8 +207,7 @@ void Deflate(const std::vector<std::uint8_t>& data, int rowBytes, std::vector<st
         w.Put(lc.bits, lc.length);
         if (LENGTH_EXTRA[li])
             w.Put(static_cast<std::uint32_t>(bestLength - LENGTH_BASE[li]), LENGTH_EXTRA[li]);
-        int di = 29;
-        while (DIST_BASE[di] > bestDistance) --di;
+        const int di = DistanceCode(bestDistance);
         w.Put(Reverse(static_cast<std::uint32_t>(di), 5), 5);
         if (DIST_EXTRA[di]) w.Put(static_cast<std::uint32_t>(bestDistance - DIST_BASE[di]), DIST_EXTRA[di]);
         p += static_cast<size_t>(bestLength);
@@ -185,7 +237,9 @@ std::vector<std::uint8_t> PngWriter::Encode(const Color32* pixels, int width, in
     const size_t stride = static_cast<size_t>(width) * 4;
     // Each row: its filter type, then the bytes. The first row is stored as it is ("None"), every other
     // one as its difference from the row above ("Up").
-    std::vector<std::uint8_t> filtered((stride + 1) * static_cast<size_t>(height));
+    // Every byte is written below, so the buffer is not cleared first.
+    const size_t filteredSize = (stride + 1) * static_cast<size_t>(height);
+    const std::unique_ptr<std::uint8_t[]> filtered(new std::uint8_t[filteredSize]);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = &filtered[static_cast<size_t>(y) * (stride + 1)];
@@ -200,9 +254,9 @@ std::vector<std::uint8_t> PngWriter::Encode(const Color32* pixels, int width, in
         }
     }
     std::vector<std::uint8_t> zlib = {0x78, 0x01};
-    zlib.reserve(filtered.size() / 4 + 64);
-    Deflate(filtered, static_cast<int>(stride + 1), zlib);
-    PutBigEndian(zlib, Adler(filtered.data(), filtered.size()));
+    zlib.reserve(filteredSize / 4 + 64);
+    Deflate(filtered.get(), filteredSize, static_cast<int>(stride + 1), zlib);
+    PutBigEndian(zlib, Adler(filtered.get(), filteredSize));
 
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <string>
 #include <thread>
@@ -232,4 +233,39 @@ TEST(CryptoBufferForms, GiveWhatTheAllocatingFormsGive) {
     std::string error;
     EXPECT_FALSE(Crypto::Pbkdf2HmacSha1("p", Crypto::DesBlock{}, 0, key, error));
     EXPECT_FALSE(error.empty());
+}
+
+// The derivation is computed by our own SHA-1 and HMAC: it must give OpenSSL's bytes for keys and salts on
+// both sides of a block (64 bytes; longer keys are hashed first), one and many rounds, and output lengths
+// that end inside a digest or take several.
+TEST(CryptoPbkdf2, GivesOpenSslsBytesAcrossBlockEdgesRoundsAndLengths) {
+    auto openssl = [](const Bytes& password, const Bytes& salt, int iterations, std::size_t length) {
+        Bytes out(length);
+        std::uint8_t none = 0;
+        EXPECT_EQ(PKCS5_PBKDF2_HMAC_SHA1(
+                      reinterpret_cast<const char*>(password.empty() ? &none : password.data()),
+                      static_cast<int>(password.size()), salt.empty() ? &none : salt.data(),
+                      static_cast<int>(salt.size()), iterations, static_cast<int>(length), out.data()),
+                  1);
+        return out;
+    };
+    auto filled = [](std::size_t n, std::uint8_t seed) {
+        Bytes b(n);
+        for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(seed + i * 37);
+        return b;
+    };
+    int compared = 0;
+    for (std::size_t passwordSize : {0, 1, 20, 63, 64, 65, 200})
+        for (std::size_t saltSize : {0, 8, 51, 52, 55, 56, 64, 119, 120})
+            for (int iterations : {1, 2, 1000})
+                for (std::size_t length : {1, 8, 20, 21, 45}) {
+                    const Bytes password = filled(passwordSize, 3), salt = filled(saltSize, 11);
+                    CryptoResult ours = Crypto::Pbkdf2HmacSha1(password, salt, iterations, length);
+                    ASSERT_TRUE(ours.ok);
+                    EXPECT_EQ(Crypto::ToHex(ours.bytes),
+                              Crypto::ToHex(openssl(password, salt, iterations, length)))
+                        << passwordSize << "/" << saltSize << "/" << iterations << "/" << length;
+                    ++compared;
+                }
+    EXPECT_EQ(compared, 7 * 9 * 3 * 5);
 }
