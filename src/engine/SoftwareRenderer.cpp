@@ -106,7 +106,7 @@ void TexturedSpan(Color32* out, int x0, int count, const Span& s, const Color32*
                 }
                 *memo = {out, row, fu, dfu, x0, count};
             }
-            (opaque ? rows.copyStretched : rows.blendStretched)(out + done, row,
+            (opaque ? rows.copyStretched : rows.blendStretched)(out + done, row, w,
                                                                 static_cast<std::int32_t>(fu + dfu * done),
                                                                 static_cast<std::int32_t>(dfu), count - done);
             return;

@@ -22,7 +22,8 @@ void BlendColorPortable(Color32* out, Color32 color, int count) {
     for (int i = 0; i < count; ++i) Blend(out[i], color.r, color.g, color.b, color.a);
 }
 
-void CopyStretchedPortable(Color32* out, const Color32* texels, std::int32_t u, std::int32_t du, int count) {
+void CopyStretchedPortable(Color32* out, const Color32* texels, int, std::int32_t u, std::int32_t du,
+                           int count) {
     for (int i = 0; i < count; ++i, u += du) out[i] = texels[u >> 16];
 }
 
@@ -31,7 +32,7 @@ void CopyStretchedPortable(Color32* out, const Color32* texels, std::int32_t u, 
 constexpr int GATHER = 64;
 
 template <void (*BlendRow)(Color32*, const Color32*, int)>
-void BlendStretchedBy(Color32* out, const Color32* texels, std::int32_t u, std::int32_t du, int count) {
+void BlendStretchedBy(Color32* out, const Color32* texels, int, std::int32_t u, std::int32_t du, int count) {
     if (du == 65536) {
         BlendRow(out, texels + (u >> 16), count);
         return;
@@ -179,38 +180,51 @@ __attribute__((target("avx2"))) inline __m256i StartAvx2(std::int32_t u, std::in
         _mm256_mullo_epi32(_mm256_set1_epi32(du), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
 }
 
-__attribute__((target("avx2"))) void CopyStretchedAvx2(Color32* out, const Color32* texels, std::int32_t u,
-                                                       std::int32_t du, int count) {
+// The eight texels of pixels i ... i + 7, whose first index is `first` and whose indices are `at`. Magnified
+// (0 <= du < 1 texel), the eight lie among the eight texels from the first one, so they are loaded at once
+// and put in place; otherwise each is fetched on its own.
+__attribute__((target("avx2"))) inline __m256i TexelsAvx2(const Color32* texels, int available, int first,
+                                                          __m256i at, bool magnified) {
+    const __m256i index = _mm256_srai_epi32(at, 16);
+    if (magnified && first + 8 <= available)
+        return _mm256_permutevar8x32_epi32(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first)),
+            _mm256_sub_epi32(index, _mm256_set1_epi32(first)));
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), index, 4);
+}
+
+__attribute__((target("avx2"))) void CopyStretchedAvx2(Color32* out, const Color32* texels, int available,
+                                                       std::int32_t u, std::int32_t du, int count) {
     if (du == 65536) {
         std::copy_n(texels + (u >> 16), count, out);
         return;
     }
-    const auto* base = reinterpret_cast<const int*>(texels);
+    const bool magnified = du >= 0 && du < 65536;
     __m256i at = StartAvx2(u, du);
     const __m256i step = _mm256_set1_epi32(du * 8);
     int i = 0;
-    // The last group's indices are formed only where they lie inside the row (the sum may not wrap).
+    // Only whole groups inside the row are formed (the positions past its end may not fit in 32 bits).
     for (; i + 8 <= count; i += 8, at = _mm256_add_epi32(at, step))
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            _mm256_i32gather_epi32(base, _mm256_srai_epi32(at, 16), 4));
+                            TexelsAvx2(texels, available, (u + i * du) >> 16, at, magnified));
     _mm256_zeroupper();
-    CopyStretchedPortable(out + i, texels, u + i * du, du, count - i);
+    CopyStretchedPortable(out + i, texels, available, u + i * du, du, count - i);
 }
 
-__attribute__((target("avx2"))) void BlendStretchedAvx2(Color32* out, const Color32* texels, std::int32_t u,
-                                                        std::int32_t du, int count) {
+__attribute__((target("avx2"))) void BlendStretchedAvx2(Color32* out, const Color32* texels, int available,
+                                                        std::int32_t u, std::int32_t du, int count) {
     if (du == 65536) {
         BlendTexelsAvx2(out, texels + (u >> 16), count);
         return;
     }
-    const auto* base = reinterpret_cast<const int*>(texels);
+    const bool magnified = du >= 0 && du < 65536;
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     __m256i at = StartAvx2(u, du);
     const __m256i step = _mm256_set1_epi32(du * 8);
     int i = 0;
     for (; i + 8 <= count; i += 8, at = _mm256_add_epi32(at, step)) {
-        const __m256i s = _mm256_i32gather_epi32(base, _mm256_srai_epi32(at, 16), 4);
+        const __m256i s = TexelsAvx2(texels, available, (u + i * du) >> 16, at, magnified);
         const __m256i alpha = _mm256_and_si256(s, alphaBytes);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s);
@@ -225,7 +239,7 @@ __attribute__((target("avx2"))) void BlendStretchedAvx2(Color32* out, const Colo
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(blended, d, clear));
     }
     _mm256_zeroupper();
-    BlendStretchedBy<BlendTexelsSse2>(out + i, texels, u + i * du, du, count - i);
+    BlendStretchedBy<BlendTexelsSse2>(out + i, texels, available, u + i * du, du, count - i);
 }
 
 bool Has(Level level) {
