@@ -27,6 +27,12 @@ void CopyStretchedPortable(Color32* out, const Color32* texels, int, std::int32_
     for (int i = 0; i < count; ++i, u += du) out[i] = texels[u >> 16];
 }
 
+void ToXrgbPortable(std::uint32_t* out, const Color32* in, int count) {
+    for (int i = 0; i < count; ++i)
+        out[i] = 0xFF000000u | (static_cast<std::uint32_t>(in[i].r) << 16) |
+                 (static_cast<std::uint32_t>(in[i].g) << 8) | in[i].b;
+}
+
 // Texels of a row gather into a small buffer first, then blend as a row; a row at the picture's own scale
 // is blended straight from it.
 constexpr int GATHER = 64;
@@ -122,6 +128,36 @@ __attribute__((target("avx2"))) inline __m256i BlendLanesAvx2(__m256i s16, __m25
         _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
     return Div255Avx2(_mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, keep)));
+}
+
+__attribute__((target("sse2"))) void ToXrgbSse2(std::uint32_t* out, const Color32* in, int count) {
+    const __m128i redBlue = _mm_set1_epi32(0x00FF00FF), green = _mm_set1_epi32(0x0000FF00);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i rb = _mm_and_si128(v, redBlue);
+        const __m128i swapped =
+            _mm_and_si128(_mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16)), redBlue);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_or_si128(swapped, _mm_and_si128(v, green)), alpha));
+    }
+    ToXrgbPortable(out + i, in + i, count - i);
+}
+
+__attribute__((target("avx2"))) void ToXrgbAvx2(std::uint32_t* out, const Color32* in, int count) {
+    // Bytes R, G, B, A of each pixel become B, G, R, A; A is then set.
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3,
+                                           6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_or_si256(_mm256_shuffle_epi8(v, order), alpha));
+    }
+    _mm256_zeroupper();
+    ToXrgbSse2(out + i, in + i, count - i);
 }
 
 __attribute__((target("avx2"))) void BlendTexelsAvx2(Color32* out, const Color32* src, int count) {
@@ -261,10 +297,11 @@ bool Has(Level level) { return level == Level::Portable; }
 #endif
 
 const Kernels PORTABLE{BlendTexelsPortable, BlendColorPortable, CopyStretchedPortable,
-                       BlendStretchedBy<BlendTexelsPortable>};
+                       BlendStretchedBy<BlendTexelsPortable>, ToXrgbPortable};
 #if defined(HOLDLINE_X86)
-const Kernels SSE2{BlendTexelsSse2, BlendColorSse2, CopyStretchedPortable, BlendStretchedBy<BlendTexelsSse2>};
-const Kernels AVX2{BlendTexelsAvx2, BlendColorAvx2, CopyStretchedAvx2, BlendStretchedAvx2};
+const Kernels SSE2{BlendTexelsSse2, BlendColorSse2, CopyStretchedPortable, BlendStretchedBy<BlendTexelsSse2>,
+                   ToXrgbSse2};
+const Kernels AVX2{BlendTexelsAvx2, BlendColorAvx2, CopyStretchedAvx2, BlendStretchedAvx2, ToXrgbAvx2};
 #endif
 
 }  // namespace

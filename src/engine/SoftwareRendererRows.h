@@ -43,8 +43,10 @@ struct Kernels {
     // index the row reaches lies inside them, and u + i·du stays in 32 bits.
     void (*copyStretched)(Color32* out, const Color32* texels, int available, std::int32_t u, std::int32_t du,
                           int count);
-    void (*blendStretched)(Color32* out, const Color32* texels, int available, std::int32_t u, std::int32_t du,
-                           int count);
+    void (*blendStretched)(Color32* out, const Color32* texels, int available, std::int32_t u,
+                           std::int32_t du, int count);
+    // Opaque pixels as the 32-bit words 0xFFRRGGBB a window without alpha takes: red and blue change places.
+    void (*toXrgb)(std::uint32_t* out, const Color32* in, int count);
 };
 
 // The versions this processor can run, slowest first (Portable always).

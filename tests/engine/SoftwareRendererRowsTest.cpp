@@ -86,6 +86,13 @@ TEST(SoftwareRendererRowsTest, EveryVersionGivesThePortableBytes) {
                 k.blendColor(got.data(), color, count);
                 EXPECT_EQ(got, want) << "blendColor alpha " << a;
             }
+            {
+                const auto in = Pixels(count, 9);
+                std::vector<std::uint32_t> want(in.size()), got(in.size());
+                portable.toXrgb(want.data(), in.data(), count);
+                k.toXrgb(got.data(), in.data(), count);
+                EXPECT_EQ(got, want) << "toXrgb";
+            }
             for (const Stretch& s : stretches) {
                 auto want = Pixels(count, 1), got = want;
                 portable.copyStretched(want.data(), texels.data(), s.available, s.u, s.du, count);
@@ -120,6 +127,10 @@ TEST(SoftwareRendererRowsTest, ThePortableVersionIsTheFormula) {
         k.blendColor(&flat, t, 1);
         EXPECT_EQ(flat, want) << "colour of alpha " << a;
     }
+    std::uint32_t word = 0;
+    const Color32 pixel{0x12, 0x34, 0x56, 0x78};
+    k.toXrgb(&word, &pixel, 1);
+    EXPECT_EQ(word, 0xFF123456u);
     const std::vector<Color32> row = Texels(16);
     std::vector<Color32> out(6);
     k.copyStretched(out.data(), row.data(), 16, (2 << 16) + 40000, 30000, 6);  // texels 2, 3, 3, 3, 4, 4
