@@ -51,6 +51,21 @@ void BlendStretchedBy(Color32* out, const Color32* texels, int, std::int32_t u, 
     }
 }
 
+// Coverage bytes as texels of the colour, gathered into a small buffer and blended as a row.
+template <void (*BlendRow)(Color32*, const Color32*, int)>
+void BlendCoverageBy(Color32* out, const std::uint8_t* coverage, Color32 color, int count) {
+    Color32 buffer[GATHER];
+    for (int first = 0; first < count; first += GATHER) {
+        const int n = std::min(GATHER, count - first);
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t t = coverage[first + i];
+            buffer[i] = {color.r, color.g, color.b,
+                         static_cast<std::uint8_t>(color.a == 255 ? t : Div255(t * color.a))};
+        }
+        BlendRow(out + first, buffer, n);
+    }
+}
+
 #if defined(HOLDLINE_X86)
 
 // The vector versions do Div255's integer steps on 16-bit lanes (a product of two bytes and Div255's sum
@@ -160,30 +175,55 @@ __attribute__((target("avx2"))) void ToXrgbAvx2(std::uint32_t* out, const Color3
     ToXrgbSse2(out + i, in + i, count - i);
 }
 
-__attribute__((target("avx2"))) void BlendTexelsAvx2(Color32* out, const Color32* src, int count) {
+// Eight texels blended over the eight pixels at `out`.
+__attribute__((target("avx2"))) inline void BlendGroupAvx2(Color32* out, __m256i s) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        const __m256i alpha = _mm256_and_si256(s, alphaBytes);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s);
-            continue;
-        }
-        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
-        if (_mm256_movemask_epi8(clear) == -1) continue;
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
-        // Unpacking and packing both work within each 16-byte half, so the pixels come back in order.
-        const __m256i lo = BlendLanesAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
-        const __m256i hi = BlendLanesAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
-        const __m256i blended = _mm256_or_si256(_mm256_packus_epi16(lo, hi), alphaBytes);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(blended, d, clear));
+    const __m256i alpha = _mm256_and_si256(s, alphaBytes);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), s);
+        return;
     }
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+    if (_mm256_movemask_epi8(clear) == -1) return;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+    // Unpacking and packing both work within each 16-byte half, so the pixels come back in order.
+    const __m256i lo = BlendLanesAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = BlendLanesAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    const __m256i blended = _mm256_or_si256(_mm256_packus_epi16(lo, hi), alphaBytes);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_blendv_epi8(blended, d, clear));
+}
+
+__attribute__((target("avx2"))) void BlendTexelsAvx2(Color32* out, const Color32* src, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        BlendGroupAvx2(out + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
     // Leaving the 32-byte registers clean before the 16-byte code: else every later instruction on them
     // waits on the upper halves (the compiler does not clear them before a tail call).
     _mm256_zeroupper();
     BlendTexelsSse2(out + i, src + i, count - i);
+}
+
+// Eight coverage bytes as texels of the colour (r, g, b in `rgb`), each with alpha D(t·a); a is 255 for
+// plain coverage, whose alpha is then t itself.
+__attribute__((target("avx2"))) inline __m256i CoverageTexelsAvx2(const std::uint8_t* coverage, __m256i rgb,
+                                                                  std::uint32_t a) {
+    __m128i t = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage)));
+    if (a != 255) {
+        const __m128i x = _mm_mullo_epi16(t, _mm_set1_epi16(static_cast<short>(a)));
+        t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+    }
+    return _mm256_or_si256(_mm256_slli_epi32(_mm256_cvtepu16_epi32(t), 24), rgb);
+}
+
+__attribute__((target("avx2"))) void BlendCoverageAvx2(Color32* out, const std::uint8_t* coverage,
+                                                       Color32 color, int count) {
+    const __m256i rgb = _mm256_set1_epi32(static_cast<int>(
+        color.r | (static_cast<std::uint32_t>(color.g) << 8) | (static_cast<std::uint32_t>(color.b) << 16)));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) BlendGroupAvx2(out + i, CoverageTexelsAvx2(coverage + i, rgb, color.a));
+    _mm256_zeroupper();
+    BlendCoverageBy<BlendTexelsSse2>(out + i, coverage + i, color, count - i);
 }
 
 __attribute__((target("avx2"))) void BlendColorAvx2(Color32* out, Color32 color, int count) {
@@ -254,25 +294,11 @@ __attribute__((target("avx2"))) void BlendStretchedAvx2(Color32* out, const Colo
         return;
     }
     const bool magnified = du >= 0 && du < 65536;
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     __m256i at = StartAvx2(u, du);
     const __m256i step = _mm256_set1_epi32(du * 8);
     int i = 0;
     for (; i + 8 <= count; i += 8, at = _mm256_add_epi32(at, step)) {
-        const __m256i s = TexelsAvx2(texels, available, (u + i * du) >> 16, at, magnified);
-        const __m256i alpha = _mm256_and_si256(s, alphaBytes);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s);
-            continue;
-        }
-        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
-        if (_mm256_movemask_epi8(clear) == -1) continue;
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
-        const __m256i lo = BlendLanesAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
-        const __m256i hi = BlendLanesAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
-        const __m256i blended = _mm256_or_si256(_mm256_packus_epi16(lo, hi), alphaBytes);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(blended, d, clear));
+        BlendGroupAvx2(out + i, TexelsAvx2(texels, available, (u + i * du) >> 16, at, magnified));
     }
     _mm256_zeroupper();
     BlendStretchedBy<BlendTexelsSse2>(out + i, texels, available, u + i * du, du, count - i);
@@ -296,12 +322,21 @@ bool Has(Level level) { return level == Level::Portable; }
 
 #endif
 
-const Kernels PORTABLE{BlendTexelsPortable, BlendColorPortable, CopyStretchedPortable,
-                       BlendStretchedBy<BlendTexelsPortable>, ToXrgbPortable};
+const Kernels PORTABLE{BlendTexelsPortable,
+                       BlendColorPortable,
+                       CopyStretchedPortable,
+                       BlendStretchedBy<BlendTexelsPortable>,
+                       BlendCoverageBy<BlendTexelsPortable>,
+                       ToXrgbPortable};
 #if defined(HOLDLINE_X86)
-const Kernels SSE2{BlendTexelsSse2, BlendColorSse2, CopyStretchedPortable, BlendStretchedBy<BlendTexelsSse2>,
+const Kernels SSE2{BlendTexelsSse2,
+                   BlendColorSse2,
+                   CopyStretchedPortable,
+                   BlendStretchedBy<BlendTexelsSse2>,
+                   BlendCoverageBy<BlendTexelsSse2>,
                    ToXrgbSse2};
-const Kernels AVX2{BlendTexelsAvx2, BlendColorAvx2, CopyStretchedAvx2, BlendStretchedAvx2, ToXrgbAvx2};
+const Kernels AVX2{BlendTexelsAvx2,    BlendColorAvx2,    CopyStretchedAvx2,
+                   BlendStretchedAvx2, BlendCoverageAvx2, ToXrgbAvx2};
 #endif
 
 }  // namespace

@@ -45,6 +45,9 @@ struct Kernels {
                           int count);
     void (*blendStretched)(Color32* out, const Color32* texels, int available, std::int32_t u,
                            std::int32_t du, int count);
+    // A row of coverage bytes: pixel i gets the colour (r, g, b) with alpha D(coverage[i] · color.a), blended
+    // as a texel (so coverage 0 leaves it alone).
+    void (*blendCoverage)(Color32* out, const std::uint8_t* coverage, Color32 color, int count);
     // Opaque pixels as the 32-bit words 0xFFRRGGBB a window without alpha takes: red and blue change places.
     void (*toXrgb)(std::uint32_t* out, const Color32* in, int count);
 };

@@ -86,6 +86,17 @@ TEST(SoftwareRendererRowsTest, EveryVersionGivesThePortableBytes) {
                 k.blendColor(got.data(), color, count);
                 EXPECT_EQ(got, want) << "blendColor alpha " << a;
             }
+            for (const Color32 color :
+                 {Color32{255, 255, 255, 255}, Color32{250, 230, 158, 255}, Color32{20, 90, 200, 101}}) {
+                std::vector<std::uint8_t> coverage(static_cast<size_t>(count));
+                for (int i = 0; i < count; ++i)
+                    coverage[static_cast<size_t>(i)] =
+                        i / 8 % 3 == 0 ? 0 : static_cast<std::uint8_t>(i * 53 % 256);
+                auto want = Pixels(count, 4), got = want;
+                portable.blendCoverage(want.data(), coverage.data(), color, count);
+                k.blendCoverage(got.data(), coverage.data(), color, count);
+                EXPECT_EQ(got, want) << "blendCoverage alpha " << int(color.a);
+            }
             {
                 const auto in = Pixels(count, 9);
                 std::vector<std::uint32_t> want(in.size()), got(in.size());
@@ -126,6 +137,10 @@ TEST(SoftwareRendererRowsTest, ThePortableVersionIsTheFormula) {
         Color32 flat = d;
         k.blendColor(&flat, t, 1);
         EXPECT_EQ(flat, want) << "colour of alpha " << a;
+        Color32 covered = d;
+        const std::uint8_t coverage = static_cast<std::uint8_t>(a);
+        k.blendCoverage(&covered, &coverage, {250, 3, 77, 255}, 1);
+        EXPECT_EQ(covered, want) << "coverage " << a;
     }
     std::uint32_t word = 0;
     const Color32 pixel{0x12, 0x34, 0x56, 0x78};
