@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 
 #include "app/InputScript.h"
 #include "engine/Application.h"
+#include "engine/Crypto.h"
 #include "engine/DateTime.h"
 #include "engine/Debug.h"
 #include "engine/DrawList.h"
@@ -89,6 +91,10 @@ void PaceFrame(Uint64 frameStart, int targetFps) {
 
 int RunApp(const AppOptions& options, const SceneBuilder& build) {
     UseOneHeap();
+    // The secured settings' OpenSSL context takes milliseconds to set up (loading its providers): it is made
+    // on a thread of its own while the platform starts and the scene is built; the first secured value read
+    // or written waits for it if need be.
+    auto crypto = std::async(std::launch::async, Crypto::Prepare);
     InputScript script;
     if (!options.inputFile.empty()) {
         auto text = Files::ReadAllText(options.inputFile);

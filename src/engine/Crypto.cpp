@@ -131,6 +131,17 @@ bool IsAsciiSpace(char c) {
 
 }  // namespace
 
+void Crypto::Prepare() {
+    LibraryContext& lib = Library();
+    if (lib.ctx == nullptr) return;
+    std::uint8_t unused = 0;
+    if (RAND_bytes_ex(lib.ctx, &unused, 1, 0) != 1) ERR_clear_error();  // RandomBytes reports it when used
+    // A fetch fills the context's method cache, so the derivations' own fetches are quick.
+    EVP_KDF_free(EVP_KDF_fetch(lib.ctx, "PBKDF2", nullptr));
+    EVP_MD_free(EVP_MD_fetch(lib.ctx, "SHA1", nullptr));
+    ERR_clear_error();
+}
+
 CryptoResult Crypto::RandomBytes(std::size_t count) {
     Bytes out(count);
     if (count == 0) return CryptoResult::Success(std::move(out));

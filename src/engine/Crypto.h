@@ -25,6 +25,11 @@ class Crypto {
     static constexpr std::size_t DES_KEY_SIZE = 8;
     static constexpr std::size_t DES_BLOCK_SIZE = 8;
 
+    // Sets up the private OpenSSL context now (its providers, the DES cipher, the random generator and the
+    // key derivation's methods), which otherwise the first primitive does. A start calls it on a worker
+    // thread while it builds everything else; calling it again, or from several threads, is harmless.
+    static void Prepare();
+
     static CryptoResult RandomBytes(std::size_t count);
 
     // DES in CBC mode with PKCS#7 padding; key and iv must be 8 bytes each. Decryption fails on a body that

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstdint>
+
+#include "engine/SoftwareRendererRows.h"
 
 namespace {
 
@@ -25,55 +25,9 @@ float EdgeX(const Corner& p, const Corner& q, float y) {
     return a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y));
 }
 
-inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-
-// Red and blue are blended side by side in the two 16-bit halves of one word (a product of two bytes fits
-// in 16 bits, and so does Div255's sum), which gives exactly the per-channel result.
-inline void Blend(Color32& d, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
-    if (a >= 255) {
-        d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
-        return;
-    }
-    const std::uint32_t k = 255 - a;
-    std::uint32_t rb = (r | (b << 16)) * a + (d.r | (static_cast<std::uint32_t>(d.b) << 16)) * k;
-    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    d.r = static_cast<std::uint8_t>(rb);
-    d.g = static_cast<std::uint8_t>(Div255(g * a + d.g * k));
-    d.b = static_cast<std::uint8_t>(rb >> 16);
-    d.a = 255;
-}
-
-// Blends a row of texels (straight alpha) over the pixels exactly as Blend does; a texel of alpha 0 leaves
-// its pixel as it is. Four pixels at a time where the processor has 16-byte vectors: the same integer steps
-// on 16-bit lanes (a product of two bytes and Div255's sum fit in 16 bits), so the result is the same bit for
-// bit.
-void BlendTexels(Color32* out, const Color32* src, int count) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
-    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    auto half = [&](__m128i s16, __m128i d16) {
-        __m128i a =
-            _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        __m128i x = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a)));
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-    };
-    for (; i + 4 <= count; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        const __m128i blended = _mm_or_si128(_mm_packus_epi16(lo, hi), alphaBytes);
-        const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(s, alphaBytes), zero);
-        const __m128i result = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), result);
-    }
-#endif
-    for (; i < count; ++i) {
-        const Color32 t = src[i];
-        if (t.a) Blend(out[i], t.r, t.g, t.b, t.a);
-    }
-}
+using SoftwareRendererRows::Blend;
+using SoftwareRendererRows::Div255;
+using SoftwareRendererRows::Kernels;
 
 // Texels of a span gather into a small buffer first, then blend as a row.
 constexpr int GATHER = 64;
@@ -96,11 +50,21 @@ struct Span {
     }
 };
 
+// The last row a triangle copied plainly: where it was put, from which texels, and its first pixel.
+struct CopiedRow {
+    const Color32* out = nullptr;
+    const Color32* texels = nullptr;
+    std::int64_t u = 0, du = 0;
+    int x0 = 0, count = 0;
+};
+
 // The common case: one colour for the whole triangle (white for a plain sprite). Coordinates step in
-// 16.16 fixed point; when both ends of the row lie inside the texture no texel needs clamping.
+// 16.16 fixed point; when both ends of the row lie inside the texture no texel needs clamping. `x0` is the
+// span's first pixel in its row; `memo`, when given, the triangle's last plainly copied row.
 template <bool White>
-void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels, bool opaque, int w, int h,
-                  std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
+void TexturedSpan(Color32* out, int x0, int count, const Span& s, const Color32* texels, bool opaque, int w,
+                  int h, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca,
+                  const Kernels& rows, CopiedRow* memo) {
     const float last = static_cast<float>(count - 1);
     const float u1 = s.u + s.du * last, v1 = s.v + s.dv * last;
     const bool inside = s.u >= 0 && s.v >= 0 && u1 >= 0 && v1 >= 0 && s.u < w && u1 < w && s.v < h && v1 < h;
@@ -112,7 +76,7 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
             const int n = std::min(GATHER, count - first);
             for (int i = 0; i < n; ++i)
                 buffer[i] = Tinted<White>(s.Sample(texels, w, h, first + i), cr, cg, cb, ca);
-            BlendTexels(out + first, buffer, n);
+            rows.blendTexels(out + first, buffer, n);
         }
         return;
     }
@@ -129,6 +93,24 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
         // the columns need no clamping.
         const std::int64_t lastAt = fu + dfu * (count - 1);
         const bool unclamped = std::min(fu, lastAt) >= 0 && std::max(fu, lastAt) >> 16 < w;
+        // The row kernels step in 32 bits: every position up to one step past the last must fit.
+        const bool narrow = unclamped && std::max(fu, lastAt + dfu) <= INT32_MAX && lastAt + dfu >= INT32_MIN;
+        if (White && narrow) {
+            int done = 0;
+            if (opaque && memo) {
+                // A plain copy that starts at the same pixel with the same texels as the row above puts the
+                // same pixels down where the two overlap: those are copied from it.
+                if (memo->out && memo->texels == row && memo->u == fu && memo->du == dfu && memo->x0 == x0) {
+                    done = std::min(count, memo->count);
+                    std::copy_n(memo->out, done, out);
+                }
+                *memo = {out, row, fu, dfu, x0, count};
+            }
+            (opaque ? rows.copyStretched : rows.blendStretched)(out + done, row,
+                                                                static_cast<std::int32_t>(fu + dfu * done),
+                                                                static_cast<std::int32_t>(dfu), count - done);
+            return;
+        }
         if (White && opaque) {
             if (unclamped) {
                 for (int i = 0; i < count; ++i, fu += dfu) out[i] = row[fu >> 16];
@@ -147,7 +129,7 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
                 for (int i = 0; i < n; ++i, fu += dfu)
                     buffer[i] =
                         Tinted<White>(row[std::clamp(static_cast<int>(fu >> 16), 0, w - 1)], cr, cg, cb, ca);
-            BlendTexels(out + first, buffer, n);
+            rows.blendTexels(out + first, buffer, n);
         }
         return;
     }
@@ -160,7 +142,7 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
                 texels[static_cast<size_t>(std::clamp(static_cast<int>(fv >> 16), 0, h - 1)) * w + tx], cr,
                 cg, cb, ca);
         }
-        BlendTexels(out + first, buffer, n);
+        rows.blendTexels(out + first, buffer, n);
     }
 }
 
@@ -169,8 +151,8 @@ void TexturedSpan(Color32* out, int count, const Span& s, const Color32* texels,
 // columns are visited: line masks are mostly empty.
 template <bool White>
 void CoverageSpan(Color32* out, int count, const Span& s, const Texture& texture,
-                  const std::vector<Texture::CoveredColumns>& rows, int w, int h, std::uint32_t cr,
-                  std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
+                  const std::vector<Texture::CoveredColumns>& coveredRows, int w, int h, std::uint32_t cr,
+                  std::uint32_t cg, std::uint32_t cb, std::uint32_t ca, const Kernels& rows) {
     const float last = static_cast<float>(count - 1);
     const float u1 = s.u + s.du * last, v1 = s.v + s.dv * last;
     const bool inside = s.u >= 0 && s.v >= 0 && u1 >= 0 && v1 >= 0 && s.u < w && u1 < w && s.v < h && v1 < h;
@@ -202,7 +184,7 @@ void CoverageSpan(Color32* out, int count, const Span& s, const Texture& texture
                        dfv = static_cast<std::int64_t>(s.dv * 65536.0f);
     if (dfv == 0 && dfu > 0) {
         const int ty = std::clamp(static_cast<int>(fv >> 16), 0, h - 1);
-        const Texture::CoveredColumns cover = rows[static_cast<size_t>(ty)];
+        const Texture::CoveredColumns cover = coveredRows[static_cast<size_t>(ty)];
         if (cover.first >= cover.end) return;
         // The texel column of pixel i, as the loop below steps to it; it never decreases along the span.
         auto column = [&](int i) { return std::clamp(static_cast<int>((fu + dfu * i) >> 16), 0, w - 1); };
@@ -227,7 +209,7 @@ void CoverageSpan(Color32* out, int count, const Span& s, const Texture& texture
                 const std::uint32_t t = row[column(first + k)];
                 buffer[k] = {r, g, b, static_cast<std::uint8_t>(White ? t : Div255(t * ca))};
             }
-            BlendTexels(out + first, buffer, n);
+            rows.blendTexels(out + first, buffer, n);
         }
         return;
     }
@@ -283,6 +265,11 @@ bool PaintsWholeFrame(const DrawList& list, const DrawCommand& c, int width, int
 }
 
 }  // namespace
+
+void SoftwareRenderer::UseKernels(const SoftwareRendererRows::Kernels& rows, bool reuseRows) {
+    rows_ = &rows;
+    reuseRows_ = reuseRows;
+}
 
 void SoftwareRenderer::Begin(int width, int height, Color clear) {
     width_ = std::max(width, 0);
@@ -376,8 +363,7 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
     const bool white = flat && fr == 255 && fg == 255 && fb == 255 && fa == 255;
     const int rowStart = std::max(0, static_cast<int>(std::ceil(p[0].y - 0.5f)));
     const int rowEnd = std::min(height_, static_cast<int>(std::ceil(p[2].y - 0.5f)));
-    Color32 flatTexels[GATHER];
-    bool flatRow = false;
+    CopiedRow copied;
     for (int row = rowStart; row < rowEnd; ++row) {
         const float yc = static_cast<float>(row) + 0.5f;
         float xa = EdgeX(p[0], p[2], yc);
@@ -417,24 +403,27 @@ void SoftwareRenderer::Triangle(const Texture* texture, const DrawVertex& va, co
         } else if (mask) {
             Span span{p[0].u + dudx * dx + dudy * dy, p[0].v + dvdx * dx + dvdy * dy, dudx, dvdx};
             if (white)
-                CoverageSpan<true>(out + x0, x1 - x0, span, *mask, *coveredRows, texW, texH, fr, fg, fb, fa);
+                CoverageSpan<true>(out + x0, x1 - x0, span, *mask, *coveredRows, texW, texH, fr, fg, fb, fa,
+                                   *rows_);
             else
-                CoverageSpan<false>(out + x0, x1 - x0, span, *mask, *coveredRows, texW, texH, fr, fg, fb, fa);
+                CoverageSpan<false>(out + x0, x1 - x0, span, *mask, *coveredRows, texW, texH, fr, fg, fb, fa,
+                                    *rows_);
         } else if (!texels) {
-            // One colour over the row: blended as a row of that texel (its alpha is not 0, see above).
-            if (!flatRow) {
-                std::fill(std::begin(flatTexels), std::end(flatTexels),
-                          Color32{static_cast<std::uint8_t>(fr), static_cast<std::uint8_t>(fg),
-                                  static_cast<std::uint8_t>(fb), static_cast<std::uint8_t>(fa)});
-                flatRow = true;
-            }
-            for (int x = x0; x < x1; x += GATHER) BlendTexels(out + x, flatTexels, std::min(GATHER, x1 - x));
+            // One colour over the row (its alpha is not 0, see above); an opaque one is only stored.
+            const Color32 color{static_cast<std::uint8_t>(fr), static_cast<std::uint8_t>(fg),
+                                static_cast<std::uint8_t>(fb), static_cast<std::uint8_t>(fa)};
+            if (fa == 255)
+                std::fill(out + x0, out + x1, color);
+            else
+                rows_->blendColor(out + x0, color, x1 - x0);
         } else {
             Span span{p[0].u + dudx * dx + dudy * dy, p[0].v + dvdx * dx + dvdy * dy, dudx, dvdx};
             if (white)
-                TexturedSpan<true>(out + x0, x1 - x0, span, texels, opaque, texW, texH, fr, fg, fb, fa);
+                TexturedSpan<true>(out + x0, x0, x1 - x0, span, texels, opaque, texW, texH, fr, fg, fb, fa,
+                                   *rows_, reuseRows_ ? &copied : nullptr);
             else
-                TexturedSpan<false>(out + x0, x1 - x0, span, texels, opaque, texW, texH, fr, fg, fb, fa);
+                TexturedSpan<false>(out + x0, x0, x1 - x0, span, texels, opaque, texW, texH, fr, fg, fb, fa,
+                                    *rows_, nullptr);
         }
     }
 }

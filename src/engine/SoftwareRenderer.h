@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/SoftwareRendererRows.h"
 #include "engine/Texture.h"
 
 class SoftwareRenderer {
@@ -22,6 +23,10 @@ class SoftwareRenderer {
                        size_t indexCount);
     // A textured quad, corners counter-clockwise from the bottom-left, uv (0,0)-(1,1).
     void DrawQuad(const Texture* texture, const Vector2 (&corners)[4], Color32 color);
+    // The row kernels to draw with, and whether a plain copy may take the pixels of the row above where they
+    // are bound to be the same. By default the fastest kernels, reusing rows; every choice gives the same
+    // pixels, which tests check against the portable kernels without reuse.
+    void UseKernels(const SoftwareRendererRows::Kernels& rows, bool reuseRows);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -43,5 +48,7 @@ class SoftwareRenderer {
     int width_ = 0, height_ = 0;
     Color32 clear_;
     mutable bool cleared_ = true;
+    const SoftwareRendererRows::Kernels* rows_ = &SoftwareRendererRows::Best();
+    bool reuseRows_ = true;
     mutable std::vector<Color32> pixels_;
 };

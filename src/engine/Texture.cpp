@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 Color32 Color32::From(Color c) {
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
@@ -18,7 +19,35 @@ Texture::Texture(int width, int height, std::string name, TextureFormat format)
         texels_.resize(count);
 }
 
+Texture::Texture(int width, int height, std::string name, TextureFormat format, NoTexels)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), name_(std::move(name)), format_(format) {}
+
+std::shared_ptr<Texture> Texture::Pending(int width, int height, std::string name, TextureFormat format,
+                                          std::shared_future<void> ready) {
+    std::shared_ptr<Texture> t(new Texture(width, height, std::move(name), format, NoTexels{}));
+    t->pending_ = std::move(ready);
+    return t;
+}
+
+void Texture::Fulfil(Texture&& drawn) {
+    if (drawn.width_ != width_ || drawn.height_ != height_ || drawn.format_ != format_)
+        throw std::logic_error("Texture::Fulfil: the drawn texture " + drawn.name_ +
+                               " differs in size or format");
+    texels_ = std::move(drawn.texels_);
+    alphas_ = std::move(drawn.alphas_);
+    packed_ = drawn.packed_;
+    packedRows_ = std::move(drawn.packedRows_);
+    rowAt_ = std::move(drawn.rowAt_);
+    // What was worked out about the drawn texels holds for them here too.
+    version_ = drawn.version_;
+    coveredRows_ = std::move(drawn.coveredRows_);
+    coveredRowsVersion_ = drawn.coveredRowsVersion_;
+    opaque_ = drawn.opaque_;
+    opaqueVersion_ = drawn.opaqueVersion_;
+}
+
 Color32 Texture::GetPixel32(int x, int y) const {
+    AwaitTexels();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
     if (format_ == TextureFormat::Alpha8) {
@@ -29,6 +58,7 @@ Color32 Texture::GetPixel32(int x, int y) const {
 }
 
 void Texture::SetPixel32(int x, int y, Color32 c) {
+    AwaitTexels();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     Unpack();
     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
@@ -40,6 +70,7 @@ void Texture::SetPixel32(int x, int y, Color32 c) {
 }
 
 void Texture::Fill(Color32 c) {
+    AwaitTexels();
     Unpack();
     if (format_ == TextureFormat::Alpha8)
         std::fill(alphas_.begin(), alphas_.end(), c.a);
@@ -82,6 +113,7 @@ void Texture::Unpack() {
 }
 
 const std::vector<Texture::CoveredColumns>& Texture::CoveredRows() const {
+    AwaitTexels();
     if (format_ != TextureFormat::Alpha8 || packed_ || coveredRowsVersion_ == version_) return coveredRows_;
     coveredRows_.assign(static_cast<size_t>(height_), {});
     for (int y = 0; y < height_; ++y) {
@@ -104,6 +136,7 @@ const std::vector<Texture::CoveredColumns>& Texture::CoveredRows() const {
 }
 
 bool Texture::IsOpaque() const {
+    AwaitTexels();
     if (opaqueVersion_ != version_) {
         auto full = [](std::uint8_t a) { return a == 255; };
         if (format_ == TextureFormat::Rgba32)

@@ -3,6 +3,7 @@
 // byte of coverage per texel (a white picture whose alpha is that byte: line masks, a quarter of the size),
 // which can be packed to the covered columns of each row. Texel (0, 0) is the bottom-left corner, rows go up.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,14 @@ enum class TextureFormat {
 class Texture {
   public:
     Texture(int width, int height, std::string name = "", TextureFormat format = TextureFormat::Rgba32);
+    // A texture another thread is still drawing: its size, name and format are known now, its texels come
+    // with Fulfil. Every access to them waits until `ready` is set (and rethrows what the drawing threw), so
+    // the texture can be handed out, and held by sprites and components, before it is finished.
+    static std::shared_ptr<Texture> Pending(int width, int height, std::string name, TextureFormat format,
+                                            std::shared_future<void> ready);
+    // For the drawing thread of a pending texture, before it sets `ready`: takes the texels of `drawn`,
+    // which must have the same size and format.
+    void Fulfil(Texture&& drawn);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -39,22 +48,39 @@ class Texture {
 
     // Raw RGBA texels, bottom row first (empty for an Alpha8 texture). Call MarkChanged() after writing
     // through data().
-    const std::vector<Color32>& texels() const { return texels_; }
-    std::vector<Color32>& data() { return texels_; }
+    const std::vector<Color32>& texels() const {
+        AwaitTexels();
+        return texels_;
+    }
+    std::vector<Color32>& data() {
+        AwaitTexels();
+        return texels_;
+    }
     // Raw coverage of an Alpha8 texture, bottom row first (empty for RGBA, and while packed). MarkChanged()
     // after writing. Writing (alphaData(), SetPixel32, Fill) unpacks a packed texture first.
-    const std::vector<std::uint8_t>& alphas() const { return alphas_; }
+    const std::vector<std::uint8_t>& alphas() const {
+        AwaitTexels();
+        return alphas_;
+    }
     std::vector<std::uint8_t>& alphaData() {
+        AwaitTexels();
         Unpack();
         return alphas_;
     }
-    void MarkChanged() { ++version_; }
+    void MarkChanged() {
+        AwaitTexels();
+        ++version_;
+    }
     // Keeps an Alpha8 texture as the covered columns of each row only (see CoveredRows): a line mask is
     // mostly empty, so this holds a tenth of its bytes. Reads give the same texels; nothing happens to RGBA.
     void Pack();
-    bool packed() const { return packed_; }
+    bool packed() const {
+        AwaitTexels();
+        return packed_;
+    }
     // An Alpha8 texture's coverage at a texel inside the texture, packed or not.
     std::uint8_t Coverage(int x, int y) const {
+        AwaitTexels();
         if (!packed_)
             return alphas_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
         const CoveredColumns& c = coveredRows_[static_cast<size_t>(y)];
@@ -64,6 +90,7 @@ class Texture {
     }
     // Row y of an Alpha8 texture indexed by column: valid for the columns CoveredRows() gives that row.
     const std::uint8_t* CoverageRow(int y) const {
+        AwaitTexels();
         return packed_ ? packedRows_.data() + rowAt_[static_cast<size_t>(y)]
                        : alphas_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
     }
@@ -77,9 +104,18 @@ class Texture {
     // True when every texel is fully opaque (worked out again after a change; same caveat).
     bool IsOpaque() const;
     // Grows on every change, so a renderer knows when its uploaded copy is stale.
-    std::uint64_t version() const { return version_; }
+    std::uint64_t version() const {
+        AwaitTexels();
+        return version_;
+    }
 
   private:
+    struct NoTexels {};
+    Texture(int width, int height, std::string name, TextureFormat format, NoTexels);
+    void AwaitTexels() const {
+        if (pending_.valid()) pending_.get();
+    }
+
     int width_, height_;
     std::string name_;
     TextureFormat format_;
@@ -93,6 +129,7 @@ class Texture {
     std::vector<size_t> rowAt_;
     void Unpack();
     std::uint64_t version_ = 1;
+    std::shared_future<void> pending_;  // set only for a pending texture, and never changed after
     mutable std::vector<CoveredColumns> coveredRows_;
     mutable std::uint64_t coveredRowsVersion_ = 0;
     mutable bool opaque_ = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/PictureWorker.h"
 #include "engine/Raster.h"
 
 namespace {
@@ -41,72 +42,92 @@ float Smooth(float e0, float e1, float x) {
 std::shared_ptr<Sprite> SceneryPictures::Backdrop() {
     const int w = static_cast<int>(BACKDROP_WIDTH * BACKDROP_PPU),
               h = static_cast<int>(BACKDROP_HEIGHT * BACKDROP_PPU);
-    auto tex = std::make_shared<Texture>(w, h, "Backdrop");
-    // A vertical gradient, darker towards the sides: one shading factor per column, one colour per row.
-    std::vector<float> shade(static_cast<size_t>(w));
-    for (int x = 0; x < w; ++x) {
-        const float side = std::fabs(static_cast<float>(x) / static_cast<float>(w - 1) - 0.5f) * 2;
-        shade[static_cast<size_t>(x)] = 1.0f - 0.35f * Smooth(0.4f, 1.0f, side);
-    }
-    std::vector<Color32>& texels = tex->data();
-    for (int y = 0; y < h; ++y) {
-        const Color c = Color::Lerp(DEEP, HIGH, static_cast<float>(y) / static_cast<float>(h - 1));
-        for (int x = 0; x < w; ++x) {
-            const float k = shade[static_cast<size_t>(x)];
-            texels[static_cast<size_t>(y * w + x)] = Color32::From({c.r * k, c.g * k, c.b * k, 1});
-        }
-    }
-    // A few large, very faint glows, so the dark is not flat.
-    Dice dice(7);
-    for (int i = 0; i < 7; ++i) {
-        const Vector2 centre{dice.Range(0, static_cast<float>(w)), dice.Range(0, static_cast<float>(h))};
-        const float radius = dice.Range(15, 35);
-        for (int k = 6; k >= 1; --k)
-            Raster::FillCircle(*tex, centre, radius * static_cast<float>(k) / 6.0f,
-                               Color(0.3f, 0.35f, 0.6f, 0.012f));
-    }
-    tex->MarkChanged();
-    return Sprite::Create(tex, {0.5f, 0.5f}, BACKDROP_PPU);
+    return Sprite::Create(
+        PictureWorker::Later(
+            w, h, "Backdrop", TextureFormat::Rgba32,
+            [w, h] {
+                auto tex = std::make_shared<Texture>(w, h, "Backdrop");
+                // A vertical gradient, darker towards the sides: one shading factor per column, one colour
+                // per row.
+                std::vector<float> shade(static_cast<size_t>(w));
+                for (int x = 0; x < w; ++x) {
+                    const float side =
+                        std::fabs(static_cast<float>(x) / static_cast<float>(w - 1) - 0.5f) * 2;
+                    shade[static_cast<size_t>(x)] = 1.0f - 0.35f * Smooth(0.4f, 1.0f, side);
+                }
+                std::vector<Color32>& texels = tex->data();
+                for (int y = 0; y < h; ++y) {
+                    const Color c =
+                        Color::Lerp(DEEP, HIGH, static_cast<float>(y) / static_cast<float>(h - 1));
+                    for (int x = 0; x < w; ++x) {
+                        const float k = shade[static_cast<size_t>(x)];
+                        texels[static_cast<size_t>(y * w + x)] =
+                            Color32::From({c.r * k, c.g * k, c.b * k, 1});
+                    }
+                }
+                // A few large, very faint glows, so the dark is not flat.
+                Dice dice(7);
+                for (int i = 0; i < 7; ++i) {
+                    const Vector2 centre{dice.Range(0, static_cast<float>(w)),
+                                         dice.Range(0, static_cast<float>(h))};
+                    const float radius = dice.Range(15, 35);
+                    for (int k = 6; k >= 1; --k)
+                        Raster::FillCircle(*tex, centre, radius * static_cast<float>(k) / 6.0f,
+                                           Color(0.3f, 0.35f, 0.6f, 0.012f));
+                }
+                tex->MarkChanged();
+                return tex;
+            }),
+        {0.5f, 0.5f}, BACKDROP_PPU);
 }
 
 std::shared_ptr<Sprite> SceneryPictures::Liquid() {
     const int w = static_cast<int>(LIQUID_WIDTH * LIQUID_PPU),
               h = static_cast<int>(LIQUID_HEIGHT * LIQUID_PPU);
-    auto tex = std::make_shared<Texture>(w, h, "Liquid");
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    // The water: deepest in the middle, its banks fading into the backdrop. Every row is the same.
-    std::vector<Color32>& texels = tex->data();
-    for (int x = 0; x < w; ++x) {
-        const float across = std::fabs((static_cast<float>(x) + 0.5f) / fw - 0.5f) * 2;
-        const float body = 1.0f - Smooth(0.7f, 1.0f, across);
-        const float depth = 1.0f - 0.3f * (1.0f - across);
-        texels[static_cast<size_t>(x)] =
-            Color32::From({WATER.r * depth, WATER.g * depth, WATER.b * depth, 0.55f * body});
-    }
-    for (int y = 1; y < h; ++y)
-        std::copy_n(texels.begin(), w, texels.begin() + static_cast<std::ptrdiff_t>(y) * w);
-    // Streaks of light along the flow. Each is drawn again one picture-height above and below, so what leaves
-    // the top comes back at the bottom and the picture joins itself seamlessly.
-    Dice dice(11);
-    auto streak = [&](float x, float y, float len, float bend, float width, Color c) {
-        for (float shift : {-fh, 0.0f, fh}) {
-            if (y + shift + len + width < 0 || y + shift - width > fh) continue;  // wholly outside
-            const std::vector<Vector2> points = {{x, y + shift},
-                                                 {x + bend, y + shift + len * 0.35f},
-                                                 {x - bend * 0.5f, y + shift + len * 0.7f},
-                                                 {x + bend * 0.3f, y + shift + len}};
-            Raster::StrokePolyline(*tex, points, width, c);
-        }
-    };
-    // Broad, faint currents, then short bright glints on top.
-    for (int i = 0; i < 34; ++i)
-        streak(dice.Range(0.12f, 0.88f) * fw, dice.Range(0, fh), dice.Range(40, 110), dice.Range(-5, 5),
-               dice.Range(3, 6), RIPPLE.WithAlpha(dice.Range(0.05f, 0.12f)));
-    for (int i = 0; i < 40; ++i)
-        streak(dice.Range(0.15f, 0.85f) * fw, dice.Range(0, fh), dice.Range(8, 24), dice.Range(-2, 2),
-               dice.Range(1.2f, 2.2f), RIPPLE.WithAlpha(dice.Range(0.15f, 0.3f)));
-    tex->MarkChanged();
-    return Sprite::Create(tex, {0.5f, 0.5f}, LIQUID_PPU);
+    return Sprite::Create(
+        PictureWorker::Later(
+            w, h, "Liquid", TextureFormat::Rgba32,
+            [w, h] {
+                auto tex = std::make_shared<Texture>(w, h, "Liquid");
+                const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+                // The water: deepest in the middle, its banks fading into the backdrop. Every row is the
+                // same.
+                std::vector<Color32>& texels = tex->data();
+                for (int x = 0; x < w; ++x) {
+                    const float across = std::fabs((static_cast<float>(x) + 0.5f) / fw - 0.5f) * 2;
+                    const float body = 1.0f - Smooth(0.7f, 1.0f, across);
+                    const float depth = 1.0f - 0.3f * (1.0f - across);
+                    texels[static_cast<size_t>(x)] =
+                        Color32::From({WATER.r * depth, WATER.g * depth, WATER.b * depth, 0.55f * body});
+                }
+                for (int y = 1; y < h; ++y)
+                    std::copy_n(texels.begin(), w, texels.begin() + static_cast<std::ptrdiff_t>(y) * w);
+                // Streaks of light along the flow. Each is drawn again one picture-height above and below, so
+                // what leaves the top comes back at the bottom and the picture joins itself seamlessly.
+                Dice dice(11);
+                auto streak = [&](float x, float y, float len, float bend, float width, Color c) {
+                    for (float shift : {-fh, 0.0f, fh}) {
+                        if (y + shift + len + width < 0 || y + shift - width > fh)
+                            continue;  // wholly outside
+                        const std::vector<Vector2> points = {{x, y + shift},
+                                                             {x + bend, y + shift + len * 0.35f},
+                                                             {x - bend * 0.5f, y + shift + len * 0.7f},
+                                                             {x + bend * 0.3f, y + shift + len}};
+                        Raster::StrokePolyline(*tex, points, width, c);
+                    }
+                };
+                // Broad, faint currents, then short bright glints on top.
+                for (int i = 0; i < 34; ++i)
+                    streak(dice.Range(0.12f, 0.88f) * fw, dice.Range(0, fh), dice.Range(40, 110),
+                           dice.Range(-5, 5), dice.Range(3, 6), RIPPLE.WithAlpha(dice.Range(0.05f, 0.12f)));
+                for (int i = 0; i < 40; ++i)
+                    streak(dice.Range(0.15f, 0.85f) * fw, dice.Range(0, fh), dice.Range(8, 24),
+                           dice.Range(-2, 2), dice.Range(1.2f, 2.2f),
+                           RIPPLE.WithAlpha(dice.Range(0.15f, 0.3f)));
+                tex->MarkChanged();
+                return tex;
+            }),
+        {0.5f, 0.5f}, LIQUID_PPU);
 }
 
 std::shared_ptr<Sprite> SceneryPictures::Bubble() {

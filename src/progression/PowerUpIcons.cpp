@@ -1,7 +1,9 @@
 #include "progression/PowerUpIcons.h"
 
+#include <array>
 #include <vector>
 
+#include "engine/PictureWorker.h"
 #include "engine/Raster.h"
 
 namespace {
@@ -13,6 +15,12 @@ std::shared_ptr<Texture> Blank(const char* name) {
     auto texture = std::make_shared<Texture>(PowerUpIcons::SIZE, PowerUpIcons::SIZE, name);
     texture->Fill({0, 0, 0, 0});
     return texture;
+}
+
+// One icon per power-up, drawn at its first use and shared by the column, the boosts panel and the pickups.
+std::array<std::shared_ptr<Sprite>, POWER_UP_COUNT>& Icons() {
+    static std::array<std::shared_ptr<Sprite>, POWER_UP_COUNT> icons;
+    return icons;
 }
 
 }  // namespace
@@ -62,14 +70,29 @@ void PowerUpIcons::DrawSnail(Texture& t) {
 Color PowerUpIcons::ColorOf(PowerUpKind kind) { return PowerUps::Of(kind).color; }
 
 std::shared_ptr<Sprite> PowerUpIcons::Icon(PowerUpKind kind) {
-    auto texture = Blank("PowerUpIcon");
-    Raster::FillCircle(*texture, {C, C}, C - 2, ColorOf(kind));
-    PowerUps::Of(kind).drawSymbol(*texture);
-    return Sprite::Create(texture);
+    std::shared_ptr<Sprite>& icon = Icons()[static_cast<std::size_t>(kind)];
+    if (!icon) {
+        const Color disc = ColorOf(kind);
+        void (*symbol)(Texture&) = PowerUps::Of(kind).drawSymbol;
+        icon = Sprite::Create(
+            PictureWorker::Later(SIZE, SIZE, "PowerUpIcon", TextureFormat::Rgba32, [disc, symbol] {
+                auto texture = Blank("PowerUpIcon");
+                Raster::FillCircle(*texture, {C, C}, C - 2, disc);
+                symbol(*texture);
+                return texture;
+            }));
+    }
+    return icon;
 }
 
 std::shared_ptr<Sprite> PowerUpIcons::Ring() {
-    auto texture = Blank("PowerUpRing");
-    Raster::StrokeCircle(*texture, {C, C}, C - 7, 12, Color::white());
-    return Sprite::Create(texture);
+    return Sprite::Create(PictureWorker::Later(SIZE, SIZE, "PowerUpRing", TextureFormat::Rgba32, [] {
+        auto texture = Blank("PowerUpRing");
+        Raster::StrokeCircle(*texture, {C, C}, C - 7, 12, Color::white());
+        return texture;
+    }));
+}
+
+void PowerUpIcons::Clear() {
+    for (std::shared_ptr<Sprite>& icon : Icons()) icon.reset();
 }

@@ -13,10 +13,12 @@ class PowerUpIcons {
 
     // The power-up's own colour: its disc and its ring.
     static Color ColorOf(PowerUpKind kind);
-    // A disc of the power-up's colour with its white symbol.
+    // A disc of the power-up's colour with its white symbol: drawn once, on the picture worker, and shared.
     static std::shared_ptr<Sprite> Icon(PowerUpKind kind);
     // A white ring the size of the picture, to be tinted and filled radially.
     static std::shared_ptr<Sprite> Ring();
+    // Drops the shared icons (tests that count textures).
+    static void Clear();
 
     // The white symbols, drawn over the disc; the power-up table names each power-up's own.
     static void DrawShield(Texture& t);

@@ -14,10 +14,11 @@ LineMaskSize LineMask::SizeFor(const TileLayout& layout, float pixelsPerUnit, fl
     return size;
 }
 
+std::string LineMask::NameFor(const TileLayout& layout) { return layout.tag + "_LINE"; }
+
 std::shared_ptr<Texture> LineMask::Rasterise(const TileLayout& layout, float pixelsPerUnit, float halfWidth) {
     const LineMaskSize size = SizeFor(layout, pixelsPerUnit, halfWidth);
-    auto mask =
-        std::make_shared<Texture>(size.width, size.height, layout.tag + "_LINE", TextureFormat::Alpha8);
+    auto mask = std::make_shared<Texture>(size.width, size.height, NameFor(layout), TextureFormat::Alpha8);
     const float k = size.pixelsPerUnit;
     const float originX = static_cast<float>(size.width) * 0.5f;
     const std::vector<PathNode> path = layout.FullPath();

@@ -3,6 +3,7 @@
 // height whose alpha is the path's true coverage (edges anti-aliased). The same texels are drawn on screen
 // and read by the line detector, so what the player sees is exactly what keeps them alive.
 #include <memory>
+#include <string>
 
 #include "engine/Texture.h"
 #include "track/TileLayout.h"
@@ -16,6 +17,7 @@ struct LineMaskSize {
 class LineMask {
   public:
     static LineMaskSize SizeFor(const TileLayout& layout, float pixelsPerUnit, float halfWidth);
+    static std::string NameFor(const TileLayout& layout);  // the mask texture's name
     // A packed Alpha8 texture (white, the path's coverage as alpha); texel (0, 0) is at tile point
     // (-halfWidth, 0).
     static std::shared_ptr<Texture> Rasterise(const TileLayout& layout, float pixelsPerUnit, float halfWidth);

@@ -1,6 +1,10 @@
 #include "track/TileLibrary.h"
 
 #include <algorithm>
+#include <exception>
+#include <future>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "collectibles/CollectibleController.h"
@@ -17,21 +21,51 @@ TileLibrary::TileLibrary(TileContent content) : content_(std::move(content)) {
     std::vector<const TileLayout*> layouts;
     for (const auto* list : {&content_.tiles, &content_.adaptors})
         for (const TileLayout& t : *list) layouts.push_back(&t);
-    std::vector<std::shared_ptr<Sprite>> sprites(layouts.size());
-    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
-    auto work = [&](size_t first) {
-        for (size_t i = first; i < layouts.size(); i += workers) {
-            const TileLayout& t = *layouts[i];
-            LineMaskSize size = LineMask::SizeFor(t, content_.pixelsPerUnit, content_.maskHalfWidth);
-            sprites[i] = LineMask::MakeSprite(
-                LineMask::Rasterise(t, content_.pixelsPerUnit, content_.maskHalfWidth), size);
+    std::promise<void> drawn;
+    std::shared_future<void> ready = drawn.get_future().share();
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const TileLayout* t : layouts) {
+        const LineMaskSize size = LineMask::SizeFor(*t, content_.pixelsPerUnit, content_.maskHalfWidth);
+        textures.push_back(
+            Texture::Pending(size.width, size.height, LineMask::NameFor(*t), TextureFormat::Alpha8, ready));
+        masks_[t->tag] = LineMask::MakeSprite(textures.back(), size);
+    }
+    drawing_ = std::thread([this, layouts = std::move(layouts), textures = std::move(textures),
+                            drawn = std::move(drawn)]() mutable {
+        // Two threads at most: the masks are first needed when the first run is set up, after the loading
+        // screen, and more threads would take processor time (and the heap's lock) from the start itself.
+        const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 2);
+        std::mutex failedLock;
+        std::exception_ptr failed;
+        auto work = [&](size_t first) {
+            try {
+                for (size_t i = first; i < layouts.size(); i += workers)
+                    textures[i]->Fulfil(std::move(
+                        *LineMask::Rasterise(*layouts[i], content_.pixelsPerUnit, content_.maskHalfWidth)));
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(failedLock);
+                if (!failed) failed = std::current_exception();
+            }
+        };
+        std::vector<std::thread> threads;
+        size_t started = 1;
+        try {
+            for (; started < workers; ++started) threads.emplace_back(work, started);
+        } catch (const std::system_error&) {
+            // No more threads: this one draws the shares left.
         }
-    };
-    std::vector<std::thread> threads;
-    for (size_t w = 1; w < workers; ++w) threads.emplace_back(work, w);
-    work(0);
-    for (std::thread& t : threads) t.join();
-    for (size_t i = 0; i < layouts.size(); ++i) masks_[layouts[i]->tag] = std::move(sprites[i]);
+        for (size_t w = started; w < workers; ++w) work(w);
+        work(0);
+        for (std::thread& t : threads) t.join();
+        if (failed)
+            drawn.set_exception(failed);
+        else
+            drawn.set_value();
+    });
+}
+
+TileLibrary::~TileLibrary() {
+    if (drawing_.joinable()) drawing_.join();
 }
 
 std::shared_ptr<Sprite> TileLibrary::MaskOf(std::string_view tag) const {

@@ -1,12 +1,14 @@
 #pragma once
 // Turns the track content into scene templates: rasterises every line mask once (the copies of a tile share
-// its mask) and registers a builder per tile and adaptor that assembles the object: its coin slots, its
-// "PATH" segments, the line (the mask as sprite mask and, drawn, as sprite) and its single-item slots.
+// its mask; they are drawn on worker threads, and a mask's texels wait for them at first use) and registers a
+// builder per tile and adaptor that assembles the object: its coin slots, its "PATH" segments, the line (the
+// mask as sprite mask and, drawn, as sprite) and its single-item slots.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/Texture.h"
@@ -21,8 +23,12 @@ class TileLibrary {
     static constexpr const char* LINE = "LINE";            // name of the child carrying the line mask
     static constexpr const char* TRACK_LAYER = "Track";    // sorting layer of the drawn line
 
-    // Rasterises the masks, spread over a few threads: they are independent of each other.
+    // Starts rasterising the masks, spread over a few threads (they are independent of each other), and
+    // returns at once: the mask sprites exist, with their sizes, and their texels wait for the threads.
     explicit TileLibrary(TileContent content);
+    ~TileLibrary();  // waits for the rasterising threads
+    TileLibrary(const TileLibrary&) = delete;
+    TileLibrary& operator=(const TileLibrary&) = delete;
 
     const TileContent& content() const { return content_; }
     // Called for every line object a template builds, while it is still switched off: the game adds its
@@ -42,4 +48,5 @@ class TileLibrary {
   private:
     TileContent content_;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> masks_;
+    std::thread drawing_;  // rasterises every mask, then sets the masks' texels ready
 };

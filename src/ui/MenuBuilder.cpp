@@ -188,6 +188,7 @@ LoadingDialogController* BuildLoading(Scene& scene, Transform& canvas) {
     auto* barLook = bar->gameObject()->AddComponent<RoundedPanel>();
     barLook->cornerRadius = 24;
     barLook->fill = PRIMARY;
+    barLook->keepPictures = false;  // it grows through a new width every frame
     loading->progressbar = bar;
     root->SetActive(true);
     return loading;

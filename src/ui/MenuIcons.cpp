@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/PictureWorker.h"
 #include "engine/Raster.h"
 
 namespace {
@@ -20,12 +21,13 @@ std::map<int, std::shared_ptr<Sprite>>& cache() {
 template <class Draw>
 std::shared_ptr<Sprite> Icon(int id, const char* name, Draw draw) {
     auto& slot = cache()[id];
-    if (!slot) {
-        auto texture = std::make_shared<Texture>(SIZE, SIZE, name);
-        texture->Fill({0, 0, 0, 0});
-        draw(*texture);
-        slot = Sprite::Create(texture);
-    }
+    if (!slot)  // drawn on the picture worker, while the menu goes on being built
+        slot = Sprite::Create(PictureWorker::Later(SIZE, SIZE, name, TextureFormat::Rgba32, [name, draw] {
+            auto texture = std::make_shared<Texture>(SIZE, SIZE, name);
+            texture->Fill({0, 0, 0, 0});
+            draw(*texture);
+            return texture;
+        }));
     return slot;
 }
 

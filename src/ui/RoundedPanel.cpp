@@ -11,6 +11,8 @@ void RoundedPanel::Refresh() {
     drawnSize_ = image->size;
     drawnFill_ = fill;
     drawnRim_ = rim;
-    image->sprite = UiIcons::RoundedRect(image->size, cornerRadius, fill, rim, rimWidth);
+    image->sprite = keepPictures
+                        ? UiIcons::RoundedRect(image->size, cornerRadius, fill, rim, rimWidth)
+                        : UiIcons::RoundedRectUncached(image->size, cornerRadius, fill, rim, rimWidth);
     image->color = Color::white();
 }

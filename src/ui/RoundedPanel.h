@@ -11,6 +11,9 @@ class RoundedPanel : public Component {
     Color fill = Color::white();
     Color rim = Color::clear();
     float rimWidth = 0;
+    // Whether its pictures go to the shared cache of rounded rectangles (UiIcons::RoundedRect); a panel whose
+    // size keeps changing draws each one anew, so that a picture it no longer shows is freed.
+    bool keepPictures = true;
 
     void Refresh();
 

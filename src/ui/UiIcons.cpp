@@ -1,10 +1,12 @@
 #include "ui/UiIcons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "engine/PictureWorker.h"
 #include "engine/Raster.h"
 
 namespace {
@@ -32,15 +34,36 @@ std::uint32_t Packed(Color c) {
     return (std::uint32_t{p.r} << 24) | (std::uint32_t{p.g} << 16) | (std::uint32_t{p.b} << 8) | p.a;
 }
 
+// A picture `w` by `h` that `draw` paints on a blank texture, drawn on the picture worker while the caller
+// goes on (Sprite::Create needs only its size).
+template <class Draw>
+std::shared_ptr<Texture> Later(const char* name, int w, int h, Draw draw) {
+    return PictureWorker::Later(w, h, name, TextureFormat::Rgba32, [name, w, h, draw] {
+        auto texture = Blank(name, w, h);
+        draw(*texture);
+        return texture;
+    });
+}
+
 template <class Draw>
 std::shared_ptr<Sprite> Icon(int id, const char* name, Draw draw) {
     auto& slot = cache().icons[id];
-    if (!slot) {
-        auto texture = Blank(name);
-        draw(*texture);
-        slot = Sprite::Create(texture);
-    }
+    if (!slot) slot = Sprite::Create(Later(name, UiIcons::SIZE, UiIcons::SIZE, draw));
     return slot;
+}
+
+// A rounded rectangle `w` by `h` texels with corner radius `r`, and a rim `rw` texels wide when rw > 0.
+std::shared_ptr<Sprite> DrawRoundedRect(int w, int h, int r, Color fill, Color rim, int rw) {
+    return Sprite::Create(Later("RoundedRect", w, h, [w, h, r, fill, rim, rw](Texture& texture) {
+        const float radius = static_cast<float>(r);
+        if (rw > 0) {
+            Raster::FillRoundedRect(texture, {0, 0, float(w), float(h)}, radius, rim, RasterBlend::Replace);
+            Raster::FillRoundedRect(texture, {float(rw), float(rw), float(w - 2 * rw), float(h - 2 * rw)},
+                                    std::max(0.0f, radius - rw), fill, RasterBlend::Replace);
+        } else {
+            Raster::FillRoundedRect(texture, {0, 0, float(w), float(h)}, radius, fill, RasterBlend::Replace);
+        }
+    }));
 }
 
 // One light spot at the top left: the shared highlight of every icon.
@@ -128,19 +151,16 @@ std::shared_ptr<Sprite> UiIcons::RoundedRect(Vector2 canvasSize, float cornerRad
     const int r = static_cast<int>(std::lround(cornerRadius / 2));
     const int rw = static_cast<int>(std::lround(rimWidth / 2));
     auto& slot = cache().rects[{w, h, r, Packed(fill), rw > 0 ? Packed(rim) : 0u, rw}];
-    if (!slot) {
-        auto texture = Blank("RoundedRect", w, h);
-        const float radius = static_cast<float>(r);
-        if (rw > 0) {
-            Raster::FillRoundedRect(*texture, {0, 0, float(w), float(h)}, radius, rim, RasterBlend::Replace);
-            Raster::FillRoundedRect(*texture, {float(rw), float(rw), float(w - 2 * rw), float(h - 2 * rw)},
-                                    std::max(0.0f, radius - rw), fill, RasterBlend::Replace);
-        } else {
-            Raster::FillRoundedRect(*texture, {0, 0, float(w), float(h)}, radius, fill, RasterBlend::Replace);
-        }
-        slot = Sprite::Create(texture);
-    }
+    if (!slot) slot = DrawRoundedRect(w, h, r, fill, rim, rw);
     return slot;
+}
+
+std::shared_ptr<Sprite> UiIcons::RoundedRectUncached(Vector2 canvasSize, float cornerRadius, Color fill,
+                                                     Color rim, float rimWidth) {
+    return DrawRoundedRect(std::max(2, static_cast<int>(std::lround(canvasSize.x / 2))),
+                           std::max(2, static_cast<int>(std::lround(canvasSize.y / 2))),
+                           static_cast<int>(std::lround(cornerRadius / 2)), fill, rim,
+                           static_cast<int>(std::lround(rimWidth / 2)));
 }
 
 void UiIcons::Clear() {

@@ -1,6 +1,7 @@
 #pragma once
 // The interface's pictures, drawn by code once and shared: coin, gem, close cross, play, the turning arrow
-// of play again, trophy, and rounded rectangles of any size and colour for panels and buttons.
+// of play again, trophy, and rounded rectangles of any size and colour for panels and buttons. They are
+// drawn on the picture worker (engine/PictureWorker), so asking for one costs the caller nearly nothing.
 #include <memory>
 
 #include "engine/Math.h"
@@ -20,6 +21,9 @@ class UiIcons {
     // size given (panels are drawn at 2 canvas units per texel). Cached by all of its arguments.
     static std::shared_ptr<Sprite> RoundedRect(Vector2 canvasSize, float cornerRadius, Color fill,
                                                Color rimColor = {}, float rim = 0);
+    // The same picture drawn anew and not kept, for a panel whose size keeps changing (a filling bar).
+    static std::shared_ptr<Sprite> RoundedRectUncached(Vector2 canvasSize, float cornerRadius, Color fill,
+                                                       Color rimColor = {}, float rim = 0);
     // Drops the cached pictures (tests that count textures).
     static void Clear();
 };

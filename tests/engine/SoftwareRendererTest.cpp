@@ -272,4 +272,91 @@ TEST(SoftwareRendererTest, VertexColoursBlendAcrossATriangleAndTextGoesToTheCall
     EXPECT_LT(r.PixelAt(5, 5).r, r.PixelAt(95, 5).r);
 }
 
+// The fast ways of drawing (vector kernels, rows of a plain copy taken from the row above) give exactly the
+// pixels of the portable kernels drawing every row, for the kinds of command a game frame holds: a magnified
+// backdrop over the whole frame, a see-through picture stretched over part of it, pictures at their own
+// scale, shrunk, mirrored and turned, flat colours of every kind of alpha, and tinted pictures and masks.
+TEST(SoftwareRendererTest, FastPathsDrawThePixelsOfThePortableOnes) {
+    auto picture = [](int w, int h, bool opaque) {
+        auto t = std::make_shared<Texture>(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                t->SetPixel32(x, y,
+                              {static_cast<std::uint8_t>(x * 9 + y), static_cast<std::uint8_t>(y * 7),
+                               static_cast<std::uint8_t>(x * y),
+                               static_cast<std::uint8_t>(opaque ? 255 : (x * 31 + y * 17) % 256)});
+        return t;
+    };
+    auto mask = std::make_shared<Texture>(40, 30, "", TextureFormat::Alpha8);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 8; x < 30; ++x)
+            mask->SetPixel32(x, y, {0, 0, 0, static_cast<std::uint8_t>((x * 40 + y) % 256)});
+    const auto backdrop = picture(13, 18, true), liquid = picture(19, 57, false),
+               icon = picture(32, 32, false);
+    constexpr float W = 54, H = 96;
+    const Color32 white{255, 255, 255, 255};
+    struct Quad {
+        std::shared_ptr<Texture> texture;
+        Vector2 corners[4];
+        Vector2 uv[4];
+        Color32 color;
+    };
+    const Vector2 plain[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, mirrored[4] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
+    auto rect = [&](std::shared_ptr<Texture> t, Rect r, Color32 c, const Vector2(&uv)[4]) {
+        return Quad{
+            t,
+            {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}},
+            {uv[0], uv[1], uv[2], uv[3]},
+            c};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Quad> quads;
+    };
+    const std::vector<Case> cases = {
+        {"magnified backdrop past the frame", {rect(backdrop, {-15, -6, 78, 108}, white, plain)}},
+        {"magnified backdrop inside the frame", {rect(backdrop, {3.3f, 2.7f, 40.1f, 77.7f}, white, plain)}},
+        {"backdrop mirrored", {rect(backdrop, {-2, -2, 58, 100}, white, mirrored)}},
+        {"backdrop shrunk", {rect(picture(200, 300, true), {1, 1, 50, 90}, white, plain)}},
+        {"see-through picture stretched over a backdrop",
+         {rect(backdrop, {-15, -6, 78, 108}, white, plain), rect(liquid, {6, -6, 36, 108}, white, plain)}},
+        {"pictures at their own scale",
+         {rect(backdrop, {0, 0, W, H}, white, plain), rect(icon, {5, 40, 32, 32}, white, plain),
+          rect(icon, {20.5f, 10.5f, 32, 32}, white, mirrored)}},
+        {"flat colours of every kind",
+         {rect(backdrop, {0, 0, W, H}, white, plain), rect(nullptr, {0, 0, W, H}, {0, 0, 0, 140}, plain),
+          rect(nullptr, {3, 5, 40, 9}, {20, 25, 48, 255}, plain),
+          rect(nullptr, {1, 30, 50, 20}, {250, 5, 5, 1}, plain)}},
+        {"tinted pictures and a tinted mask",
+         {rect(backdrop, {0, 0, W, H}, white, plain),
+          rect(liquid, {2, 2, 50, 60}, {255, 128, 40, 200}, plain),
+          rect(mask, {-4, 20, 64, 48}, {250, 230, 158, 255}, plain),
+          rect(mask, {0, 50, 40, 30}, white, plain)}},
+        {"turned",
+         {Quad{backdrop,
+               {{-20, 10}, {50, -30}, {90, 80}, {10, 120}},
+               {plain[0], plain[1], plain[2], plain[3]},
+               white},
+          Quad{liquid,
+               {{10, 10}, {40, 5}, {45, 60}, {15, 70}},
+               {plain[0], plain[1], plain[2], plain[3]},
+               white}}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        for (const Quad& q : c.quads) list.AddQuad(q.texture, q.corners, q.uv, q.color);
+        SoftwareRenderer slow;
+        slow.UseKernels(SoftwareRendererRows::At(SoftwareRendererRows::Level::Portable), false);
+        slow.Begin(static_cast<int>(W), static_cast<int>(H), Color(0.1f, 0.3f, 0.5f));
+        slow.Draw(list, nullptr);
+        for (SoftwareRendererRows::Level level : SoftwareRendererRows::Available()) {
+            SoftwareRenderer fast;
+            fast.UseKernels(SoftwareRendererRows::At(level), true);
+            fast.Begin(static_cast<int>(W), static_cast<int>(H), Color(0.1f, 0.3f, 0.5f));
+            fast.Draw(list, nullptr);
+            EXPECT_TRUE(fast.pixels() == slow.pixels()) << c.name << ", level " << static_cast<int>(level);
+        }
+    }
+}
+
 }  // namespace

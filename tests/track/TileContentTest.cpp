@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -84,6 +85,31 @@ TEST(TileContent, MasksSpanTheTileAndThePlayWidthAndMeetTheirConnectionsAtBothEd
         EXPECT_EQ(mask->pivot.x, mask->rect.width * 0.5f);
         ExpectEdgeRow(*mask, 0, t->start, t->tag);
         ExpectEdgeRow(*mask, static_cast<int>(mask->rect.height) - 1, t->end, t->tag);
+    }
+}
+
+TEST(TileContent, MasksDrawnOnTheLibrarysThreadsAreTheMasksDrawnAlone) {
+    // The library hands its masks out before its threads have drawn them; each one read back must be exactly
+    // the mask of its own layout.
+    const TileContent& content = Library().content();
+    for (const TileLayout* t : Everything()) {
+        SCOPED_TRACE(t->tag);
+        const Texture& mask = *Library().MaskOf(t->tag)->texture;
+        const std::shared_ptr<Texture> alone =
+            LineMask::Rasterise(*t, content.pixelsPerUnit, content.maskHalfWidth);
+        EXPECT_EQ(mask.name(), alone->name());
+        ASSERT_EQ(mask.width(), alone->width());
+        ASSERT_EQ(mask.height(), alone->height());
+        int rowsDiffering = 0;
+        for (int y = 0; y < mask.height(); ++y) {
+            const Texture::CoveredColumns a = mask.CoveredRows()[static_cast<size_t>(y)],
+                                          b = alone->CoveredRows()[static_cast<size_t>(y)];
+            if (a.first != b.first || a.end != b.end ||
+                !std::equal(mask.CoverageRow(y) + a.first, mask.CoverageRow(y) + a.end,
+                            alone->CoverageRow(y) + b.first))
+                ++rowsDiffering;
+        }
+        EXPECT_EQ(rowsDiffering, 0);
     }
 }
 

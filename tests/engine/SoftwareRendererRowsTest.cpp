@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/SoftwareRendererRows.h"
+
+namespace {
+
+using SoftwareRendererRows::Kernels;
+using SoftwareRendererRows::Level;
+
+const char* Name(Level level) {
+    switch (level) {
+        case Level::Portable:
+            return "portable";
+        case Level::Sse2:
+            return "sse2";
+        case Level::Avx2:
+            return "avx2";
+    }
+    return "?";
+}
+
+// Opaque pixels and texels that run through every alpha, in groups that are all transparent, all opaque and
+// mixed, so the vector versions' shortcuts and their general steps are both taken.
+std::vector<Color32> Pixels(int count, int seed) {
+    std::vector<Color32> p(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        p[static_cast<size_t>(i)] = {static_cast<std::uint8_t>(i * 37 + seed),
+                                     static_cast<std::uint8_t>(i * 11 + 3 * seed),
+                                     static_cast<std::uint8_t>(255 - i * 5 - seed), 255};
+    return p;
+}
+
+std::vector<Color32> Texels(int count) {
+    std::vector<Color32> t(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int group = i / 8;
+        const std::uint8_t a = group % 4 == 0   ? 0
+                               : group % 4 == 1 ? 255
+                                                : static_cast<std::uint8_t>((i * 29 + group) % 256);
+        t[static_cast<size_t>(i)] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13 + 5),
+                                     static_cast<std::uint8_t>(255 - i), a};
+    }
+    return t;
+}
+
+// Every version gives the portable version's bytes, for rows of every length up to a few groups (so every
+// remainder), every alpha and every way a row is stretched.
+TEST(SoftwareRendererRowsTest, EveryVersionGivesThePortableBytes) {
+    const Kernels& portable = SoftwareRendererRows::At(Level::Portable);
+    const std::vector<Color32> texels = Texels(2048);
+    struct Stretch {
+        const char* name;
+        std::int32_t u, du;
+    };
+    const std::vector<Stretch> stretches = {
+        {"own scale", 5 << 16, 65536},
+        {"own scale, half a texel in", (5 << 16) + 32768, 65536},
+        {"magnified six times", 1234, 65536 / 6},
+        {"magnified 1.875 times", 77777, 34952},
+        {"shrunk", 3 << 16, 65536 * 3 + 12345},
+        {"mirrored", (700 << 16) + 999, -(65536 * 2 / 3)},
+    };
+    for (Level level : SoftwareRendererRows::Available()) {
+        SCOPED_TRACE(Name(level));
+        const Kernels& k = SoftwareRendererRows::At(level);
+        for (int count = 0; count <= 41; ++count) {
+            SCOPED_TRACE(testing::Message() << count << " pixels");
+            for (int offset : {0, 256, 1000}) {
+                auto want = Pixels(count, offset), got = want;
+                portable.blendTexels(want.data(), texels.data() + offset, count);
+                k.blendTexels(got.data(), texels.data() + offset, count);
+                EXPECT_EQ(got, want) << "blendTexels from texel " << offset;
+            }
+            for (int a = 0; a < 256; a += count % 5 == 0 ? 1 : 17) {
+                const Color32 color{200, 17, 99, static_cast<std::uint8_t>(a)};
+                auto want = Pixels(count, a), got = want;
+                portable.blendColor(want.data(), color, count);
+                k.blendColor(got.data(), color, count);
+                EXPECT_EQ(got, want) << "blendColor alpha " << a;
+            }
+            for (const Stretch& s : stretches) {
+                auto want = Pixels(count, 1), got = want;
+                portable.copyStretched(want.data(), texels.data(), s.u, s.du, count);
+                k.copyStretched(got.data(), texels.data(), s.u, s.du, count);
+                EXPECT_EQ(got, want) << "copyStretched " << s.name;
+                want = Pixels(count, 2), got = want;
+                portable.blendStretched(want.data(), texels.data(), s.u, s.du, count);
+                k.blendStretched(got.data(), texels.data(), s.u, s.du, count);
+                EXPECT_EQ(got, want) << "blendStretched " << s.name;
+            }
+        }
+    }
+}
+
+// The portable version is the formula itself: each channel D(t·a + d·(255 − a)), D(v) = (v + 1 + v / 256)
+// / 256, alpha 255, a transparent texel leaving the pixel; and the stretched rows pick texel (u + i·du)
+// >> 16.
+TEST(SoftwareRendererRowsTest, ThePortableVersionIsTheFormula) {
+    const Kernels& k = SoftwareRendererRows::At(Level::Portable);
+    auto div255 = [](int v) { return static_cast<std::uint8_t>((v + 1 + (v >> 8)) >> 8); };
+    const Color32 d{10, 200, 128, 255};
+    for (int a = 0; a < 256; ++a) {
+        const Color32 t{250, 3, 77, static_cast<std::uint8_t>(a)};
+        Color32 out = d;
+        k.blendTexels(&out, &t, 1);
+        const Color32 want =
+            a == 0 ? d
+                   : Color32{div255(t.r * a + d.r * (255 - a)), div255(t.g * a + d.g * (255 - a)),
+                             div255(t.b * a + d.b * (255 - a)), 255};
+        EXPECT_EQ(out, want) << "alpha " << a;
+        Color32 flat = d;
+        k.blendColor(&flat, t, 1);
+        EXPECT_EQ(flat, want) << "colour of alpha " << a;
+    }
+    const std::vector<Color32> row = Texels(16);
+    std::vector<Color32> out(6);
+    k.copyStretched(out.data(), row.data(), (2 << 16) + 40000, 30000, 6);  // texels 2, 3, 3, 3, 4, 4
+    const int picked[6] = {2, 3, 3, 3, 4, 4};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(out[static_cast<size_t>(i)], row[static_cast<size_t>(picked[i])]) << i;
+}
+
+}  // namespace
