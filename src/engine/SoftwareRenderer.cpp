@@ -106,7 +106,7 @@ void TexturedSpan(Color32* out, int x0, int count, const Span& s, const Color32*
                 }
                 *memo = {out, row, fu, dfu, x0, count};
             }
-            (opaque ? rows.copyStretched : rows.blendStretched)(out + done, row,
+            (opaque ? rows.copyStretched : rows.blendStretched)(out + done, row, w,
                                                                 static_cast<std::int32_t>(fu + dfu * done),
                                                                 static_cast<std::int32_t>(dfu), count - done);
             return;
@@ -197,19 +197,26 @@ void CoverageSpan(Color32* out, int count, const Span& s, const Texture& texture
             return i;
         };
         const int i0 = firstReaching(cover.first), i1 = firstReaching(cover.end);
+        if (i0 >= i1) return;
         const std::uint8_t* row = texture.CoverageRow(ty);
         // The colour with each covered texel's alpha, blended as a row: what put() does pixel by pixel.
-        const std::uint8_t r = static_cast<std::uint8_t>(White ? 255 : cr),
-                           g = static_cast<std::uint8_t>(White ? 255 : cg),
-                           b = static_cast<std::uint8_t>(White ? 255 : cb);
-        Color32 buffer[GATHER];
+        const Color32 color = White ? Color32{255, 255, 255, 255}
+                                    : Color32{static_cast<std::uint8_t>(cr), static_cast<std::uint8_t>(cg),
+                                              static_cast<std::uint8_t>(cb), static_cast<std::uint8_t>(ca)};
+        // At the picture's own scale (text) the covered texels lie side by side under the pixels.
+        const int c0 = column(i0);
+        if (dfu == 65536 && column(i1 - 1) == c0 + (i1 - 1 - i0)) {
+            rows.blendCoverage(out + i0, row + c0, color, i1 - i0);
+            return;
+        }
+        std::uint8_t coverage[GATHER];
         for (int first = i0; first < i1; first += GATHER) {
             const int n = std::min(GATHER, i1 - first);
-            for (int k = 0; k < n; ++k) {
-                const std::uint32_t t = row[column(first + k)];
-                buffer[k] = {r, g, b, static_cast<std::uint8_t>(White ? t : Div255(t * ca))};
-            }
-            rows.blendTexels(out + first, buffer, n);
+            // Columns step as column() gives them; between i0 and i1 they stay inside [0, w).
+            std::int64_t at = fu + dfu * first;
+            for (int k = 0; k < n; ++k, at += dfu)
+                coverage[k] = row[std::min(static_cast<int>(at >> 16), w - 1)];
+            rows.blendCoverage(out + first, coverage, color, n);
         }
         return;
     }

@@ -39,10 +39,17 @@ struct Kernels {
     // The same for `count` copies of one texel (a flat colour over the row).
     void (*blendColor)(Color32* out, Color32 color, int count);
     // A row of a picture that is not turned, stretched or shrunk: pixel i shows texel (u + i·du) >> 16 of
-    // `texels` (16.16 fixed point), copied as it is or blended. Every texel index the row reaches lies
-    // inside `texels`, and u + i·du stays in 32 bits.
-    void (*copyStretched)(Color32* out, const Color32* texels, std::int32_t u, std::int32_t du, int count);
-    void (*blendStretched)(Color32* out, const Color32* texels, std::int32_t u, std::int32_t du, int count);
+    // `texels` (16.16 fixed point), copied as it is or blended. `texels` holds `available` texels; every
+    // index the row reaches lies inside them, and u + i·du stays in 32 bits.
+    void (*copyStretched)(Color32* out, const Color32* texels, int available, std::int32_t u, std::int32_t du,
+                          int count);
+    void (*blendStretched)(Color32* out, const Color32* texels, int available, std::int32_t u,
+                           std::int32_t du, int count);
+    // A row of coverage bytes: pixel i gets the colour (r, g, b) with alpha D(coverage[i] · color.a), blended
+    // as a texel (so coverage 0 leaves it alone).
+    void (*blendCoverage)(Color32* out, const std::uint8_t* coverage, Color32 color, int count);
+    // Opaque pixels as the 32-bit words 0xFFRRGGBB a window without alpha takes: red and blue change places.
+    void (*toXrgb)(std::uint32_t* out, const Color32* in, int count);
 };
 
 // The versions this processor can run, slowest first (Portable always).

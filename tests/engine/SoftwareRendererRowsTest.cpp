@@ -55,14 +55,18 @@ TEST(SoftwareRendererRowsTest, EveryVersionGivesThePortableBytes) {
     struct Stretch {
         const char* name;
         std::int32_t u, du;
+        int available;  // texels in the row
     };
+    const int all = static_cast<int>(texels.size());
     const std::vector<Stretch> stretches = {
-        {"own scale", 5 << 16, 65536},
-        {"own scale, half a texel in", (5 << 16) + 32768, 65536},
-        {"magnified six times", 1234, 65536 / 6},
-        {"magnified 1.875 times", 77777, 34952},
-        {"shrunk", 3 << 16, 65536 * 3 + 12345},
-        {"mirrored", (700 << 16) + 999, -(65536 * 2 / 3)},
+        {"own scale", 5 << 16, 65536, all},
+        {"own scale, half a texel in", (5 << 16) + 32768, 65536, all},
+        {"magnified six times", 1234, 65536 / 6, all},
+        {"magnified 1.875 times", 77777, 34952, all},
+        // 41 pixels end on texel 19, the row's last: the groups near its end may not read past it.
+        {"magnified up to the row's last texel", (19 << 16) - 40 * (65536 / 6), 65536 / 6, 20},
+        {"shrunk", 3 << 16, 65536 * 3 + 12345, all},
+        {"mirrored", (700 << 16) + 999, -(65536 * 2 / 3), all},
     };
     for (Level level : SoftwareRendererRows::Available()) {
         SCOPED_TRACE(Name(level));
@@ -82,14 +86,32 @@ TEST(SoftwareRendererRowsTest, EveryVersionGivesThePortableBytes) {
                 k.blendColor(got.data(), color, count);
                 EXPECT_EQ(got, want) << "blendColor alpha " << a;
             }
+            for (const Color32 color :
+                 {Color32{255, 255, 255, 255}, Color32{250, 230, 158, 255}, Color32{20, 90, 200, 101}}) {
+                std::vector<std::uint8_t> coverage(static_cast<size_t>(count));
+                for (int i = 0; i < count; ++i)
+                    coverage[static_cast<size_t>(i)] =
+                        i / 8 % 3 == 0 ? 0 : static_cast<std::uint8_t>(i * 53 % 256);
+                auto want = Pixels(count, 4), got = want;
+                portable.blendCoverage(want.data(), coverage.data(), color, count);
+                k.blendCoverage(got.data(), coverage.data(), color, count);
+                EXPECT_EQ(got, want) << "blendCoverage alpha " << int(color.a);
+            }
+            {
+                const auto in = Pixels(count, 9);
+                std::vector<std::uint32_t> want(in.size()), got(in.size());
+                portable.toXrgb(want.data(), in.data(), count);
+                k.toXrgb(got.data(), in.data(), count);
+                EXPECT_EQ(got, want) << "toXrgb";
+            }
             for (const Stretch& s : stretches) {
                 auto want = Pixels(count, 1), got = want;
-                portable.copyStretched(want.data(), texels.data(), s.u, s.du, count);
-                k.copyStretched(got.data(), texels.data(), s.u, s.du, count);
+                portable.copyStretched(want.data(), texels.data(), s.available, s.u, s.du, count);
+                k.copyStretched(got.data(), texels.data(), s.available, s.u, s.du, count);
                 EXPECT_EQ(got, want) << "copyStretched " << s.name;
                 want = Pixels(count, 2), got = want;
-                portable.blendStretched(want.data(), texels.data(), s.u, s.du, count);
-                k.blendStretched(got.data(), texels.data(), s.u, s.du, count);
+                portable.blendStretched(want.data(), texels.data(), s.available, s.u, s.du, count);
+                k.blendStretched(got.data(), texels.data(), s.available, s.u, s.du, count);
                 EXPECT_EQ(got, want) << "blendStretched " << s.name;
             }
         }
@@ -115,10 +137,18 @@ TEST(SoftwareRendererRowsTest, ThePortableVersionIsTheFormula) {
         Color32 flat = d;
         k.blendColor(&flat, t, 1);
         EXPECT_EQ(flat, want) << "colour of alpha " << a;
+        Color32 covered = d;
+        const std::uint8_t coverage = static_cast<std::uint8_t>(a);
+        k.blendCoverage(&covered, &coverage, {250, 3, 77, 255}, 1);
+        EXPECT_EQ(covered, want) << "coverage " << a;
     }
+    std::uint32_t word = 0;
+    const Color32 pixel{0x12, 0x34, 0x56, 0x78};
+    k.toXrgb(&word, &pixel, 1);
+    EXPECT_EQ(word, 0xFF123456u);
     const std::vector<Color32> row = Texels(16);
     std::vector<Color32> out(6);
-    k.copyStretched(out.data(), row.data(), (2 << 16) + 40000, 30000, 6);  // texels 2, 3, 3, 3, 4, 4
+    k.copyStretched(out.data(), row.data(), 16, (2 << 16) + 40000, 30000, 6);  // texels 2, 3, 3, 3, 4, 4
     const int picked[6] = {2, 3, 3, 3, 4, 4};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(out[static_cast<size_t>(i)], row[static_cast<size_t>(picked[i])]) << i;

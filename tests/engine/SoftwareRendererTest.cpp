@@ -229,6 +229,10 @@ TEST(SoftwareRendererTest, CoverageTexturesDrawLikeTheirWhiteRgbaTwin) {
          {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
          {{3, 4}, {60, 4}, {60, 50}, {3, 50}}},
         {"tinted", {tint, tint, tint, tint}, {{3, 4}, {60, 4}, {60, 50}, {3, 50}}},
+        {"at its own scale, as text",
+         {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
+         {{3, 4}, {40, 4}, {40, 27}, {3, 27}}},
+        {"tinted at its own scale", {tint, tint, tint, tint}, {{20, 30}, {57, 30}, {57, 53}, {20, 53}}},
         {"vertex colours",
          {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, tint},
          {{3, 4}, {60, 4}, {60, 50}, {3, 50}}},
@@ -291,6 +295,8 @@ TEST(SoftwareRendererTest, FastPathsDrawThePixelsOfThePortableOnes) {
     for (int y = 0; y < 30; ++y)
         for (int x = 8; x < 30; ++x)
             mask->SetPixel32(x, y, {0, 0, 0, static_cast<std::uint8_t>((x * 40 + y) % 256)});
+    auto packed = std::make_shared<Texture>(*mask);
+    packed->Pack();
     const auto backdrop = picture(13, 18, true), liquid = picture(19, 57, false),
                icon = picture(32, 32, false);
     constexpr float W = 54, H = 96;
@@ -332,6 +338,10 @@ TEST(SoftwareRendererTest, FastPathsDrawThePixelsOfThePortableOnes) {
           rect(liquid, {2, 2, 50, 60}, {255, 128, 40, 200}, plain),
           rect(mask, {-4, 20, 64, 48}, {250, 230, 158, 255}, plain),
           rect(mask, {0, 50, 40, 30}, white, plain)}},
+        {"masks at their own scale, as text",
+         {rect(backdrop, {0, 0, W, H}, white, plain), rect(mask, {5, 5, 40, 30}, white, plain),
+          rect(mask, {10.5f, 40, 40, 30}, {30, 200, 90, 170}, plain),
+          rect(packed, {2, 60, 40, 30}, white, plain)}},
         {"turned",
          {Quad{backdrop,
                {{-20, 10}, {50, -30}, {90, 80}, {10, 120}},

@@ -1,34 +1,12 @@
 #include "engine/sdl/SdlDrawer.h"
 
 #include <algorithm>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/Debug.h"
+#include "engine/SoftwareRendererRows.h"
 
 namespace {
 constexpr std::uint64_t FORGET_AFTER_FRAMES = 300;
-
-// Opaque RGBA pixels (bytes R, G, B, A) as 32-bit words 0xFFRRGGBB (bytes B, G, R, 0xFF): red and blue
-// change places. Four at a time where the processor has 16-byte vectors.
-void ToXrgb(const Color32* in, std::uint32_t* out, int count) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i redBlue = _mm_set1_epi32(0x00FF00FF), high = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
-    for (; i + 4 <= count; i += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i rb = _mm_and_si128(v, redBlue);
-        const __m128i swapped = _mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16));
-        const __m128i word = _mm_or_si128(_mm_and_si128(swapped, redBlue), _mm_and_si128(v, high));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                         _mm_or_si128(word, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
-    }
-#endif
-    for (; i < count; ++i)
-        out[i] = 0xFF000000u | (static_cast<std::uint32_t>(in[i].r) << 16) |
-                 (static_cast<std::uint32_t>(in[i].g) << 8) | in[i].b;
-}
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontFiles fonts, bool software)
@@ -136,10 +114,10 @@ void SdlDrawer::DrawOnCpu(const DrawList& list, const SDL_Rect& viewport) {
     int pitch = 0;
     if (frameNative_ && SDL_LockTexture(frameTexture_, nullptr, &target, &pitch) == 0) {
         for (int y = 0; y < viewport.h; ++y)
-            ToXrgb(pixels.data() + static_cast<size_t>(y) * viewport.w,
-                   reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target) +
-                                                    static_cast<ptrdiff_t>(y) * pitch),
-                   viewport.w);
+            SoftwareRendererRows::Best().toXrgb(
+                reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target) +
+                                                 static_cast<ptrdiff_t>(y) * pitch),
+                pixels.data() + static_cast<size_t>(y) * viewport.w, viewport.w);
         SDL_UnlockTexture(frameTexture_);
     } else {
         SDL_UpdateTexture(frameTexture_, nullptr, pixels.data(), viewport.w * 4);
