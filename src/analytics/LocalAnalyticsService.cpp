@@ -184,6 +184,9 @@ bool LocalAnalyticsService::Open() {
         Failed();
         return false;
     }
+    // Lines are gathered in `pending` and written in one piece: without stdio's own buffer as well, the
+    // first write after an open (a flush inside a run) takes no memory.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     fileBytes = error ? 0 : size;
     open = folder;
