@@ -1,17 +1,23 @@
 #pragma once
 // A counting global operator new for benchmark programs: include it in exactly one source of a program,
 // then read HeapAllocations() before and after the measured work; HeapLiveBytes() and HeapPeakBytes() give
-// the heap bytes held now and at most since StartHeapPeak() (glibc's usable sizes).
+// the heap bytes held now and at most since StartHeapPeak() (glibc's usable sizes). With the environment
+// variable HOLDLINE_BENCH_ALLOC_TRACE set, the allocations between TraceHeapFrom and TraceHeapEnd print
+// their call stacks to stderr (see the README's benchmark section).
+#include <execinfo.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
 std::atomic<std::int64_t> allocations{0}, liveBytes{0}, peakBytes{0};
+std::atomic<bool> tracing{false};
 
 }  // namespace
 
@@ -21,11 +27,42 @@ inline std::int64_t HeapPeakBytes() { return peakBytes.load(); }
 // The peak from here on starts at what is held now.
 inline void StartHeapPeak() { peakBytes.store(liveBytes.load()); }
 
+inline bool HeapTraceWanted() {
+    static const bool wanted = std::getenv("HOLDLINE_BENCH_ALLOC_TRACE") != nullptr;
+    return wanted;
+}
+// "FRAME n", then for every counted allocation until TraceHeapEnd "ALLOC", its stack as glibc's
+// backtrace_symbols_fd prints it (binary(+offset) for addr2line), and "END".
+inline void TraceHeapFrom(long frame) {
+    if (!HeapTraceWanted()) return;
+    std::fprintf(stderr, "FRAME %ld\n", frame);
+    void* first[2];
+    backtrace(first, 2);  // the unwinder loads on its first use, which allocates: not in the frame
+    tracing.store(true);
+}
+inline void TraceHeapEnd() { tracing.store(false); }
+// "STEADY n": the benchmark counted frame n as steady play.
+inline void TraceHeapSteady(long frame) {
+    if (HeapTraceWanted()) std::fprintf(stderr, "STEADY %ld\n", frame);
+}
+
 namespace {
 
 void* Counted(void* p) {
     if (!p) return nullptr;
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (tracing.load(std::memory_order_relaxed)) {
+        static thread_local bool inside = false;  // backtrace itself may allocate
+        if (!inside) {
+            inside = true;
+            void* frames[40];
+            int n = backtrace(frames, 40);
+            (void)!write(2, "ALLOC\n", 6);
+            backtrace_symbols_fd(frames, n, 2);
+            (void)!write(2, "END\n", 4);
+            inside = false;
+        }
+    }
     const auto size = static_cast<std::int64_t>(malloc_usable_size(p));
     const std::int64_t now = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
     std::int64_t peak = peakBytes.load(std::memory_order_relaxed);

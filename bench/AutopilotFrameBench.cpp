@@ -78,15 +78,18 @@ void BM_AutopilotFrame(benchmark::State& state) {
             pilotAllocations += HeapAllocations() - beforePilot;
             const bool moving = Moving();
             const size_t objectsBefore = scene->ObjectCount();
+            TraceHeapFrom(static_cast<long>(frames));
             const std::int64_t before = HeapAllocations();
             const auto start = Clock::now();
             scene->Step(0);
             const auto end = Clock::now();
+            TraceHeapEnd();
             const std::int64_t made = HeapAllocations() - before;
             allocations += made;
             framesAllocating += made > 0;
             ++frames;
             if (moving && Moving() && scene->ObjectCount() == objectsBefore) {
+                TraceHeapSteady(static_cast<long>(frames) - 1);
                 steadyAllocations += made;
                 steadyFramesAllocating += made > 0;
                 ++steadyFrames;

@@ -179,10 +179,12 @@ void BM_GameFrame(benchmark::State& state) {
         const bool moving = Controller::c && Controller::c->IsMoving &&
                             Controller::c->currentState == UpdateState::GameIsRunning;
         const size_t objectsBefore = run.scene().ObjectCount();
+        TraceHeapFrom(static_cast<long>(frames));
         const std::int64_t before = HeapAllocations();
         const auto start = Clock::now();
         run.scene().Step(0);
         const auto end = Clock::now();
+        TraceHeapEnd();
         const std::int64_t made = HeapAllocations() - before;
         const double seconds = std::chrono::duration<double>(end - start).count();
         allocations += made;
@@ -194,6 +196,7 @@ void BM_GameFrame(benchmark::State& state) {
             ++movingFrames;
             movingSeconds += seconds;
             if (SteadyAfter(run.scene(), objectsBefore)) {
+                TraceHeapSteady(static_cast<long>(frames) - 1);
                 steadyAllocations += made;
                 steadyFramesAllocating += made > 0;
                 ++steadyFrames;

@@ -63,6 +63,8 @@ GameObject* Cache::GetObject(std::string_view tag) {
         // Room in the stack for every object of the tag, so that putting them all back later, in the
         // middle of a run, takes no memory: the pool grows here, in a frame that builds an object anyway.
         stack->second.reserve(stack->second.capacity() + 1);
+        // Parked, it goes to the top level of the scene: room there too.
+        scene().ReserveRoots(scene().roots().size() + ++made_);
     }
     object->SetActive(true);
     object->transform.SetPosition({0, 0, 0});

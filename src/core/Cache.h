@@ -43,4 +43,7 @@ class Cache : public Component {
   protected:
     void Awake() override;
     void OnDestroy() override;
+
+  private:
+    size_t made_ = 0;  // copies built so far
 };

@@ -1,5 +1,7 @@
 #include "core/SavePoints.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "analytics/TalvikAnalytics.h"
@@ -43,9 +45,14 @@ bool SavePoints::Flush(std::string_view why) {
     CurrencyController& wallet = CurrencyController::cc();
     wallet.Save();
     const bool saved = SecurePrefs::Save();
-    if (saved)
-        Debug::Log("save point (" + std::string(why) + "): coins " + std::to_string(wallet.Coins()) +
-                   " gems " + std::to_string(wallet.Gems()));
+    if (saved) {
+        // Written into a fixed buffer: a save point inside a run (a crash) takes no memory for its line.
+        char line[160];
+        const int n = std::snprintf(line, sizeof line, "save point (%.*s): coins %d gems %d",
+                                    static_cast<int>(std::min<std::size_t>(why.size(), 100)), why.data(),
+                                    wallet.Coins(), wallet.Gems());
+        Debug::Log(std::string_view(line, static_cast<std::size_t>(std::clamp(n, 0, int(sizeof line) - 1))));
+    }
     return saved;
 }
 

@@ -1,6 +1,7 @@
 #include "daily/CharsConroller.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 
 #include "engine/Debug.h"
@@ -219,9 +220,13 @@ bool CharsConroller::IsDailyChallengeCompletedForToday() const {
     return DateTime::WholeDaysBetween(challengeEndedTime, DateTime::Today()) == 0;
 }
 
+// A letter's save comes inside a run: the record is written into a text kept from one save to the next.
 void CharsConroller::SaveAll() const {
     Debug::Log("SAVE DC");
-    SecurePrefs::SetString(DAILY_CHALLENGE, ToJson());
+    thread_local std::string record;
+    record.clear();
+    AppendJson(record);
+    SecurePrefs::SetString(DAILY_CHALLENGE, record);
 }
 
 void CharsConroller::Reset() {
@@ -232,8 +237,31 @@ void CharsConroller::Reset() {
 }
 
 std::string CharsConroller::ToJson() const {
-    return std::string("{\"") + CHALLENGE_STARTED_TIME + "\":\"" + challengeStartedTime.ToBinaryText() +
-           "\",\"" + CHALLENGE_ENDED_TIME + "\":\"" + challengeEndedTime.ToBinaryText() + "\",\"" +
-           CHALLENGE_NEXT_CHAR + "\":" + std::to_string(nextChar) + ",\"" + CHALLENGE_DAY +
-           "\":" + std::to_string(challengeDay) + "}";
+    std::string json;
+    AppendJson(json);
+    return json;
+}
+
+void CharsConroller::AppendJson(std::string& out) const {
+    char number[24];
+    auto decimal = [&](auto value) {
+        return std::string_view(number, std::to_chars(number, number + sizeof number, value).ptr);
+    };
+    out += "{\"";
+    out += CHALLENGE_STARTED_TIME;
+    out += "\":\"";
+    out += decimal(challengeStartedTime.ToBinary());
+    out += "\",\"";
+    out += CHALLENGE_ENDED_TIME;
+    out += "\":\"";
+    out += decimal(challengeEndedTime.ToBinary());
+    out += "\",\"";
+    out += CHALLENGE_NEXT_CHAR;
+    out += "\":";
+    out += decimal(nextChar);
+    out += ",\"";
+    out += CHALLENGE_DAY;
+    out += "\":";
+    out += decimal(challengeDay);
+    out += '}';
 }

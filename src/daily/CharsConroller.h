@@ -66,6 +66,7 @@ class CharsConroller {
 
     // {"CST":"D1","CET":"D2","CNC":3,"CD":2}, the dates in their 64-bit form, the numbers unquoted.
     std::string ToJson() const;
+    void AppendJson(std::string& out) const;  // the same, appended to out
     // Reads a stored record: a faulty member (or a record that is no JSON object) keeps its first-start
     // value. Answers the faults found, one text each.
     std::vector<std::string> FromJson(std::string_view text);

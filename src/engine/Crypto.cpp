@@ -9,7 +9,14 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <cerrno>
 #include <memory>
+
+#if defined(__linux__)
+#include <sys/random.h>
+#endif
+
+#include "engine/Pbkdf2Sha1.h"
 
 namespace {
 
@@ -131,20 +138,24 @@ bool IsAsciiSpace(char c) {
 
 }  // namespace
 
-void Crypto::Prepare() {
-    LibraryContext& lib = Library();
-    if (lib.ctx == nullptr) return;
-    std::uint8_t unused = 0;
-    if (RAND_bytes_ex(lib.ctx, &unused, 1, 0) != 1) ERR_clear_error();  // RandomBytes reports it when used
-    // A fetch fills the context's method cache, so the derivations' own fetches are quick.
-    EVP_KDF_free(EVP_KDF_fetch(lib.ctx, "PBKDF2", nullptr));
-    EVP_MD_free(EVP_MD_fetch(lib.ctx, "SHA1", nullptr));
-    ERR_clear_error();
-}
+void Crypto::Prepare() { Library(); }
 
 CryptoResult Crypto::RandomBytes(std::size_t count) {
     Bytes out(count);
     if (count == 0) return CryptoResult::Success(std::move(out));
+#if defined(__linux__)
+    // The kernel's generator, which also seeds OpenSSL's: random bytes need not wait for the library context
+    // (providers loaded on a thread at start). OpenSSL's generator remains the fallback.
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = getrandom(out.data() + filled, count - filled, 0);
+        if (got > 0)
+            filled += static_cast<std::size_t>(got);
+        else if (got < 0 && errno != EINTR)
+            break;
+    }
+    if (filled == count) return CryptoResult::Success(std::move(out));
+#endif
     LibraryContext& lib = Library();
     if (lib.ctx == nullptr) return CryptoResult::Failure("RandomBytes: " + lib.loadError);
     if (RAND_bytes_ex(lib.ctx, out.data(), count, 0) != 1)
@@ -164,33 +175,10 @@ CryptoResult Crypto::Pbkdf2HmacSha1(const Bytes& password, const Bytes& salt, in
                                     std::size_t length) {
     if (iterations < 1) return CryptoResult::Failure("Pbkdf2HmacSha1: iterations must be at least 1");
     if (length < 1) return CryptoResult::Failure("Pbkdf2HmacSha1: length must be at least 1");
-    LibraryContext& lib = Library();
-    if (lib.ctx == nullptr || lib.defaultProvider == nullptr)
-        return CryptoResult::Failure("Pbkdf2HmacSha1: " + lib.loadError);
-    std::unique_ptr<EVP_KDF, KdfFree> kdf(EVP_KDF_fetch(lib.ctx, "PBKDF2", nullptr));
-    if (!kdf) return CryptoResult::Failure(TakeOpenSslError("Pbkdf2HmacSha1"));
-    std::unique_ptr<EVP_KDF_CTX, KdfCtxFree> kctx(EVP_KDF_CTX_new(kdf.get()));
-    if (!kctx) return CryptoResult::Failure(TakeOpenSslError("Pbkdf2HmacSha1"));
-
-    // OpenSSL wants non-null buffers even for empty inputs.
-    std::uint8_t none = 0;
-    unsigned int iter = static_cast<unsigned int>(iterations);
-    int noLowerBoundChecks = 1;  // RFC 2898 allows the short salts and low counts stored data was made with
-    char digest[] = "SHA1";
-    OSSL_PARAM params[] = {
-        OSSL_PARAM_construct_octet_string(
-            OSSL_KDF_PARAM_PASSWORD, password.empty() ? &none : const_cast<std::uint8_t*>(password.data()),
-            password.size()),
-        OSSL_PARAM_construct_octet_string(
-            OSSL_KDF_PARAM_SALT, salt.empty() ? &none : const_cast<std::uint8_t*>(salt.data()), salt.size()),
-        OSSL_PARAM_construct_uint(OSSL_KDF_PARAM_ITER, &iter),
-        OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
-        OSSL_PARAM_construct_int(OSSL_KDF_PARAM_PKCS5, &noLowerBoundChecks),
-        OSSL_PARAM_construct_end(),
-    };
+    // Computed here rather than by OpenSSL's KDF, whose general HMAC costs about three times as much per
+    // round; the same bytes (RFC 2898), and no need to wait for the library context.
     Bytes out(length);
-    if (EVP_KDF_derive(kctx.get(), out.data(), out.size(), params) != 1)
-        return CryptoResult::Failure(TakeOpenSslError("Pbkdf2HmacSha1"));
+    Pbkdf2Sha1::Derive(password, salt, iterations, out);
     return CryptoResult::Success(std::move(out));
 }
 
@@ -228,24 +216,7 @@ std::string Crypto::ToHex(const Bytes& bytes) {
 
 std::string Crypto::Base64Encode(const Bytes& bytes) {
     std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out.push_back(BASE64_ALPHABET[(n >> 18) & 63]);
-        out.push_back(BASE64_ALPHABET[(n >> 12) & 63]);
-        out.push_back(BASE64_ALPHABET[(n >> 6) & 63]);
-        out.push_back(BASE64_ALPHABET[n & 63]);
-    }
-    std::size_t rest = bytes.size() - i;
-    if (rest > 0) {
-        std::uint32_t n = bytes[i] << 16;
-        if (rest == 2) n |= bytes[i + 1] << 8;
-        out.push_back(BASE64_ALPHABET[(n >> 18) & 63]);
-        out.push_back(BASE64_ALPHABET[(n >> 12) & 63]);
-        out.push_back(rest == 2 ? BASE64_ALPHABET[(n >> 6) & 63] : '=');
-        out.push_back('=');
-    }
+    Base64EncodeAppend(bytes, out);
     return out;
 }
 
@@ -283,3 +254,170 @@ CryptoResult Crypto::Base64Decode(std::string_view text) {
 Bytes Crypto::ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
 std::string Crypto::ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// The buffer-writing forms.
+
+namespace {
+
+// The OpenSSL objects the buffer-writing forms keep between calls, one set per thread, since an OpenSSL
+// context must not be used by two threads at once. Each is made at its first use.
+struct KeptObjects {
+    EVP_CIPHER_CTX* cipher = nullptr;
+    bool cipherSet = false;  // DES-CBC is set: a later init only changes the key and the iv
+    EVP_KDF_CTX* pbkdf2 = nullptr;
+    EVP_MD* md5 = nullptr;
+    EVP_MD_CTX* digest = nullptr;
+
+    KeptObjects() = default;
+    KeptObjects(const KeptObjects&) = delete;
+    KeptObjects& operator=(const KeptObjects&) = delete;
+    ~KeptObjects() {
+        EVP_CIPHER_CTX_free(cipher);
+        EVP_KDF_CTX_free(pbkdf2);
+        EVP_MD_CTX_free(digest);
+        EVP_MD_free(md5);
+    }
+};
+
+KeptObjects& Kept() {
+    thread_local KeptObjects kept;
+    return kept;
+}
+
+bool Fail(std::string& error, std::string_view what) {
+    error = TakeOpenSslError(what);
+    return false;
+}
+
+}  // namespace
+
+bool Crypto::RandomBlock(DesBlock& out, std::string& error) {
+    LibraryContext& lib = Library();
+    if (lib.ctx == nullptr) {
+        error = "RandomBytes: " + lib.loadError;
+        return false;
+    }
+    if (RAND_bytes_ex(lib.ctx, out.data(), out.size(), 0) != 1) return Fail(error, "RandomBytes");
+    return true;
+}
+
+bool Crypto::Pbkdf2HmacSha1(std::string_view password, const DesBlock& salt, int iterations, DesKey& out,
+                            std::string& error) {
+    if (iterations < 1) {
+        error = "Pbkdf2HmacSha1: iterations must be at least 1";
+        return false;
+    }
+    LibraryContext& lib = Library();
+    if (lib.ctx == nullptr || lib.defaultProvider == nullptr) {
+        error = "Pbkdf2HmacSha1: " + lib.loadError;
+        return false;
+    }
+    KeptObjects& kept = Kept();
+    if (kept.pbkdf2 == nullptr) {
+        std::unique_ptr<EVP_KDF, KdfFree> kdf(EVP_KDF_fetch(lib.ctx, "PBKDF2", nullptr));
+        if (!kdf) return Fail(error, "Pbkdf2HmacSha1");
+        kept.pbkdf2 = EVP_KDF_CTX_new(kdf.get());  // holds its own reference to the algorithm
+        if (kept.pbkdf2 == nullptr) return Fail(error, "Pbkdf2HmacSha1");
+    }
+    // As the allocating form: OpenSSL wants a non-null buffer even for an empty password.
+    std::uint8_t none = 0;
+    unsigned int iter = static_cast<unsigned int>(iterations);
+    int noLowerBoundChecks = 1;
+    char digest[] = "SHA1";
+    OSSL_PARAM params[] = {
+        OSSL_PARAM_construct_octet_string(
+            OSSL_KDF_PARAM_PASSWORD,
+            password.empty() ? &none : reinterpret_cast<std::uint8_t*>(const_cast<char*>(password.data())),
+            password.size()),
+        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<std::uint8_t*>(salt.data()),
+                                          salt.size()),
+        OSSL_PARAM_construct_uint(OSSL_KDF_PARAM_ITER, &iter),
+        OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
+        OSSL_PARAM_construct_int(OSSL_KDF_PARAM_PKCS5, &noLowerBoundChecks),
+        OSSL_PARAM_construct_end(),
+    };
+    if (EVP_KDF_derive(kept.pbkdf2, out.data(), out.size(), params) != 1)
+        return Fail(error, "Pbkdf2HmacSha1");
+    return true;
+}
+
+bool Crypto::DesCbcEncryptAppend(const DesKey& key, const DesBlock& iv, std::string_view plain, Bytes& out,
+                                 std::string& error) {
+    LibraryContext& lib = Library();
+    if (lib.desCbc == nullptr) {
+        error = "DesCbcEncrypt: " + (lib.legacyError.empty() ? lib.loadError : lib.legacyError);
+        return false;
+    }
+    KeptObjects& kept = Kept();
+    if (kept.cipher == nullptr) {
+        kept.cipher = EVP_CIPHER_CTX_new();
+        if (kept.cipher == nullptr) return Fail(error, "DesCbcEncrypt");
+    }
+    if (EVP_CipherInit_ex2(kept.cipher, kept.cipherSet ? nullptr : lib.desCbc, key.data(), iv.data(), 1,
+                           nullptr) != 1) {
+        kept.cipherSet = false;
+        return Fail(error, "DesCbcEncrypt");
+    }
+    kept.cipherSet = true;
+    const std::size_t start = out.size();
+    out.resize(start + plain.size() + DES_BLOCK_SIZE);
+    int written = 0, last = 0;
+    if (EVP_CipherUpdate(kept.cipher, out.data() + start, &written,
+                         reinterpret_cast<const std::uint8_t*>(plain.data()),
+                         static_cast<int>(plain.size())) != 1 ||
+        EVP_CipherFinal_ex(kept.cipher, out.data() + start + written, &last) != 1) {
+        out.resize(start);
+        kept.cipherSet = false;  // the next call starts the context over
+        return Fail(error, "DesCbcEncrypt");
+    }
+    out.resize(start + static_cast<std::size_t>(written + last));
+    return true;
+}
+
+bool Crypto::Md5(std::string_view text, Md5Digest& out, std::string& error) {
+    LibraryContext& lib = Library();
+    if (lib.ctx == nullptr || lib.defaultProvider == nullptr) {
+        error = "Md5: " + lib.loadError;
+        return false;
+    }
+    KeptObjects& kept = Kept();
+    if (kept.md5 == nullptr) {
+        kept.md5 = EVP_MD_fetch(lib.ctx, "MD5", nullptr);
+        if (kept.md5 == nullptr) return Fail(error, "Md5");
+    }
+    if (kept.digest == nullptr) {
+        kept.digest = EVP_MD_CTX_new();
+        if (kept.digest == nullptr) return Fail(error, "Md5");
+    }
+    unsigned int size = 0;
+    if (EVP_DigestInit_ex2(kept.digest, kept.md5, nullptr) != 1 ||
+        EVP_DigestUpdate(kept.digest, text.data(), text.size()) != 1 ||
+        EVP_DigestFinal_ex(kept.digest, out.data(), &size) != 1)
+        return Fail(error, "Md5");
+    if (size != out.size()) {
+        error = "Md5: unexpected digest size";
+        return false;
+    }
+    return true;
+}
+
+void Crypto::Base64EncodeAppend(const Bytes& bytes, std::string& out) {
+    out.reserve(out.size() + (bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
+        out.push_back(BASE64_ALPHABET[(n >> 18) & 63]);
+        out.push_back(BASE64_ALPHABET[(n >> 12) & 63]);
+        out.push_back(BASE64_ALPHABET[(n >> 6) & 63]);
+        out.push_back(BASE64_ALPHABET[n & 63]);
+    }
+    std::size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        std::uint32_t n = bytes[i] << 16;
+        if (rest == 2) n |= bytes[i + 1] << 8;
+        out.push_back(BASE64_ALPHABET[(n >> 18) & 63]);
+        out.push_back(BASE64_ALPHABET[(n >> 12) & 63]);
+        out.push_back(rest == 2 ? BASE64_ALPHABET[(n >> 6) & 63] : '=');
+        out.push_back('=');
+    }
+}

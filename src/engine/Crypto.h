@@ -1,6 +1,8 @@
 #pragma once
 // Cryptographic primitives for the encrypted storage: DES-CBC, PBKDF2-HMAC-SHA1, MD5, random bytes, hex and
-// Base64. Everything goes through a private OpenSSL library context so the global one is left alone.
+// Base64. They go through a private OpenSSL library context so the global one is left alone, except the key
+// derivation (engine/Pbkdf2Sha1) and, on Linux, random bytes (the kernel's getrandom).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,8 +27,8 @@ class Crypto {
     static constexpr std::size_t DES_KEY_SIZE = 8;
     static constexpr std::size_t DES_BLOCK_SIZE = 8;
 
-    // Sets up the private OpenSSL context now (its providers, the DES cipher, the random generator and the
-    // key derivation's methods), which otherwise the first primitive does. A start calls it on a worker
+    // Sets up the private OpenSSL context now (its providers and the DES cipher), which otherwise the first
+    // primitive that needs it does. A start calls it on a worker
     // thread while it builds everything else; calling it again, or from several threads, is harmless.
     static void Prepare();
 
@@ -55,4 +57,20 @@ class Crypto {
 
     static Bytes ToBytes(std::string_view text);
     static std::string ToText(const Bytes& bytes);
+
+    // The same primitives for the save path, which runs inside a frame: they write into the caller's buffers
+    // and keep their OpenSSL objects from one call to the next (one set per thread), so a save takes no new
+    // memory once its buffers have their size. Each gives false with the reason in error (left alone
+    // otherwise) where its allocating form above fails.
+    using DesKey = std::array<std::uint8_t, DES_KEY_SIZE>;
+    using DesBlock = std::array<std::uint8_t, DES_BLOCK_SIZE>;
+    using Md5Digest = std::array<std::uint8_t, 16>;
+    static bool RandomBlock(DesBlock& out, std::string& error);
+    static bool Pbkdf2HmacSha1(std::string_view password, const DesBlock& salt, int iterations, DesKey& out,
+                               std::string& error);
+    // Appends the encryption to out, after what it holds.
+    static bool DesCbcEncryptAppend(const DesKey& key, const DesBlock& iv, std::string_view plain, Bytes& out,
+                                    std::string& error);
+    static bool Md5(std::string_view text, Md5Digest& out, std::string& error);
+    static void Base64EncodeAppend(const Bytes& bytes, std::string& out);
 };

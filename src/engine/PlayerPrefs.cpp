@@ -19,6 +19,7 @@ using Entry = std::variant<std::string, int, float>;
 
 struct Store {
     fs::path folder;
+    fs::path file;  // folder / FILE_NAME, or empty
     std::map<std::string, Entry, std::less<>> entries;
     PlayerPrefs::LoadReport load;
     bool damagedOnDisk = false;  // the damaged file is still where the next save would write
@@ -45,14 +46,7 @@ void Put(std::string_view key, Entry value) {
         it->second = std::move(value);
 }
 
-std::string FloatText(float value) {
-    char buffer[32];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest text that reads back exactly
-    return std::string(buffer, result.ptr);
-}
-
-// Accepts what FloatText writes, "inf" and "nan" included.
+// Accepts the float texts the writer writes, "inf" and "nan" included.
 bool ParseFloat(const std::string& text, float& out) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
@@ -181,22 +175,36 @@ void Load(const fs::path& path) {
                     std::to_string(report.dropped) + "; the next save keeps the damaged file aside");
 }
 
-std::string Serialise() {
-    std::string out = "{\"version\":1,\"entries\":[";
+// Appends the store's text: one entry a line, in key order.
+void AppendText(std::string& out) {
+    out += "{\"version\":1,\"entries\":[";
     bool first = true;
+    char number[32];
     for (const auto& [key, value] : Prefs().entries) {
         out += first ? "\n" : ",\n";
         first = false;
         if (const std::string* s = std::get_if<std::string>(&value)) {
-            out += "[\"s\",\"" + JsonEscape(key) + "\",\"" + JsonEscape(*s) + "\"]";
+            out += "[\"s\",\"";
+            JsonEscapeAppend(out, key);
+            out += "\",\"";
+            JsonEscapeAppend(out, *s);
+            out += "\"]";
         } else if (const int* i = std::get_if<int>(&value)) {
-            out += "[\"i\",\"" + JsonEscape(key) + "\"," + std::to_string(*i) + "]";
+            out += "[\"i\",\"";
+            JsonEscapeAppend(out, key);
+            out += "\",";
+            out.append(number, std::to_chars(number, number + sizeof number, *i).ptr);
+            out += ']';
         } else {
-            out += "[\"f\",\"" + JsonEscape(key) + "\",\"" + FloatText(std::get<float>(value)) + "\"]";
+            out += "[\"f\",\"";
+            JsonEscapeAppend(out, key);
+            out += "\",\"";
+            // The shortest text that reads back exactly.
+            out.append(number, std::to_chars(number, number + sizeof number, std::get<float>(value)).ptr);
+            out += "\"]";
         }
     }
     out += "\n]}\n";
-    return out;
 }
 
 }  // namespace
@@ -204,6 +212,7 @@ std::string Serialise() {
 void PlayerPrefs::Open(const fs::path& folder) {
     Reset();
     Prefs().folder = folder;
+    Prefs().file = folder.empty() ? fs::path() : folder / FILE_NAME;
     Load(FilePath());
 }
 
@@ -230,27 +239,48 @@ bool PlayerPrefs::Save() {
         }
         store.damagedOnDisk = false;
     }
-    return Files::WriteAllText(FilePath(), Serialise());
+    // The text goes into a buffer kept from one save to the next: a save point inside a run (a crash)
+    // then takes no new memory for it. A store of a few kilobytes fits the first reserve.
+    thread_local std::string text;
+    if (text.capacity() < SAVE_BUFFER_BYTES) text.reserve(SAVE_BUFFER_BYTES);
+    text.clear();
+    AppendText(text);
+    return Files::WriteAllText(store.file, text);
+}
+
+std::string PlayerPrefs::Text() {
+    std::string text;
+    AppendText(text);
+    return text;
 }
 
 void PlayerPrefs::Reset() {
     Prefs().folder.clear();
+    Prefs().file.clear();
     Prefs().entries.clear();
     Prefs().load = LoadReport{};
     Prefs().damagedOnDisk = false;
 }
 
-fs::path PlayerPrefs::FilePath() {
-    const fs::path& folder = Prefs().folder;
-    return folder.empty() ? fs::path() : folder / FILE_NAME;
-}
+fs::path PlayerPrefs::FilePath() { return Prefs().file; }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     const std::string* value = Lookup<std::string>(key);
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+// A text replacing a text keeps the old one's room, so saving a value of about the same size again (the
+// save points inside a run) takes no new memory.
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    auto& entries = Prefs().entries;
+    auto it = entries.find(key);
+    if (it != entries.end())
+        if (std::string* text = std::get_if<std::string>(&it->second)) {
+            text->assign(value);
+            return;
+        }
+    Put(key, std::string(value));
+}
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     const int* value = Lookup<int>(key);

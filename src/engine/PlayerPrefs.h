@@ -14,6 +14,8 @@ class PlayerPrefs {
     static constexpr std::string_view FILE_NAME = "settings.json";
     // A store the game writes holds a few kilobytes; a larger file is damage and is not read.
     static constexpr std::uintmax_t MAX_FILE_BYTES = 4u << 20;
+    // The room Save keeps for the text it writes (more when a store needs it).
+    static constexpr std::size_t SAVE_BUFFER_BYTES = 16u << 10;
 
     // What the last Open found.
     struct LoadReport {
@@ -35,6 +37,8 @@ class PlayerPrefs {
     // Writes every entry to the file atomically; false (logged) when that fails, and when a damaged file
     // could not be moved aside: it is then left as it is.
     static bool Save();
+    // The text Save writes for what is in memory now.
+    static std::string Text();
     // Forgets everything in memory and the folder; the file is left alone.
     static void Reset();
     static std::filesystem::path FilePath();  // empty while not opened

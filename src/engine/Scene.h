@@ -1,6 +1,7 @@
 #pragma once
 // Owns the scene's objects and runs the frame: Start, Update, routines, systems (tweens and the
 // like), LateUpdate, then the deferred destructions. Scene::Active() is the scene the game runs in.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +80,11 @@ class Scene {
     void Step(float measuredSeconds);
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Room for count top-level objects, so that objects parked at the top level later (a pool's, in the
+    // middle of a run) take no new memory.
+    void ReserveRoots(size_t count) {
+        if (count > roots_.capacity()) roots_.reserve(std::max(count, roots_.capacity() * 2));
+    }
     RoutineScheduler& routines() { return routines_; }
     size_t ObjectCount() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 Color32 Color32::From(Color c) {
@@ -117,8 +118,16 @@ const std::vector<Texture::CoveredColumns>& Texture::CoveredRows() const {
     coveredRows_.assign(static_cast<size_t>(height_), {});
     for (int y = 0; y < height_; ++y) {
         const std::uint8_t* row = alphas_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        // Eight empty texels at a time, then the last few one by one: a line mask's row is mostly empty.
+        auto empty8 = [row](int at) {
+            std::uint64_t word;
+            std::memcpy(&word, row + at, sizeof word);
+            return word == 0;
+        };
         int first = 0, end = width_;
+        while (first + 8 <= width_ && empty8(first)) first += 8;
         while (first < width_ && row[first] == 0) ++first;
+        while (end - 8 >= first && empty8(end - 8)) end -= 8;
         while (end > first && row[end - 1] == 0) --end;
         coveredRows_[static_cast<size_t>(y)] = {first, end};
     }

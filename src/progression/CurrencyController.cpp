@@ -1,5 +1,6 @@
 #include "progression/CurrencyController.h"
 
+#include <charconv>
 #include <memory>
 
 #include "engine/Debug.h"
@@ -47,18 +48,37 @@ void CurrencyController::Load() {
     CreditGems(STARTING_GEMS);
 }
 
-void CurrencyController::Save() const { SecurePrefs::SetString(CURRENCIES, ToJson()); }
+// The wallet is saved at every save point, a crash inside a run included: the record is written into a
+// text kept from one save to the next.
+void CurrencyController::Save() const {
+    thread_local std::string record;
+    record.clear();
+    AppendJson(record);
+    SecurePrefs::SetString(CURRENCIES, record);
+}
 
 std::string CurrencyController::ToJson() const {
-    std::string json = "{";
-    for (DebitalbeItemType type : EnumUtils::GetEnumValues<DebitalbeItemType>()) {
-        if (json.size() > 1) json += ',';
-        json += '"';
-        json += EnumUtils::Name(type);
-        json += "\":\"" + std::to_string(Balance(type)) + '"';
-    }
-    json += '}';
+    std::string json;
+    AppendJson(json);
     return json;
+}
+
+void CurrencyController::AppendJson(std::string& out) const {
+    const std::size_t start = out.size();
+    out += '{';
+    const auto& names = EnumNames<DebitalbeItemType>::names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (out.size() > start + 1) out += ',';
+        out += '"';
+        out += names[i];
+        out += "\":\"";
+        char number[16];
+        out.append(
+            number,
+            std::to_chars(number, number + sizeof number, Balance(static_cast<DebitalbeItemType>(i))).ptr);
+        out += '"';
+    }
+    out += '}';
 }
 
 bool CurrencyController::FromJson(std::string_view json) {

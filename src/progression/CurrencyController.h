@@ -43,6 +43,7 @@ class CurrencyController {
     void Save() const;
     // {"COINS":"120","GEMS":"7","SCORE_BOOSTS":"0","HEAD_STARTS":"0"}
     std::string ToJson() const;
+    void AppendJson(std::string& out) const;  // the same, appended to out
     // False, with the balances left as they were, when the text is not a JSON object.
     bool FromJson(std::string_view json);
     // Every balance back to 0, in memory only.

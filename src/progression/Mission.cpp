@@ -36,59 +36,79 @@ void Mission::GameOver() {
 }
 
 std::string Mission::GetI18NText() const {
-    std::string text = GetMissionText();
-    if (!IsComplete) text += ". " + GetMissionProgressText();
+    std::string text;
+    AppendI18NText(text);
     return text;
 }
 
+void Mission::AppendI18NText(std::string& out) const {
+    AppendMissionText(out);
+    if (IsComplete) return;
+    out += ". ";
+    AppendMissionProgressText(out);
+}
+
 std::string Mission::GetMissionProgressText() const {
-    return FormatText(Texts::Left(), {std::to_string(Ammount - Progress)});
+    std::string text;
+    AppendMissionProgressText(text);
+    return text;
+}
+
+void Mission::AppendMissionProgressText(std::string& out) const {
+    NumberArg left(Ammount - Progress);
+    FormatTextAppend(out, Texts::Left(), {left});
 }
 
 std::string Mission::GetMissionText() const {
+    std::string text;
+    AppendMissionText(text);
+    return text;
+}
+
+void Mission::AppendMissionText(std::string& out) const {
     switch (Type) {
         case TItems::COINS:
         case TItems::GEMS:
         case TItems::DAILY_LETTER:
-            return GenerateMissionText(Texts::Collect(), Texts::CollectInOneRun());
+            return GenerateMissionText(out, Texts::Collect(), Texts::CollectInOneRun());
         case TItems::SPEND_COINS:
         case TItems::SPEND_GEMS:
-            return GenerateMissionText(Texts::Spend(), Texts::Spend());
+            return GenerateMissionText(out, Texts::Spend(), Texts::Spend());
         case TItems::DAILY_CHALLENGE:
-            return GenerateMissionText(Texts::Complete(), Texts::CompleteInOneRun());
+            return GenerateMissionText(out, Texts::Complete(), Texts::CompleteInOneRun());
         case TItems::DAILY_CHALLENGE_IN_A_ROW:
-            return GetDailyChallengeInARowText();
+            return GetDailyChallengeInARowText(out);
         case TItems::COLLECT_SHIELD:
         case TItems::COLLECT_WINGS:
         case TItems::COLLECT_SNAIL:
         case TItems::COLLECT_SCORE_DOUBLER:
         case TItems::COLLECT_POWER_UP:
-            return GenerateMissionText(Texts::PickUp(), Texts::PickUpInOneRun());
+            return GenerateMissionText(out, Texts::PickUp(), Texts::PickUpInOneRun());
         case TItems::SCORE:
-            return GenerateScoreText();
+            return GenerateScoreText(out);
         case TItems::HIGHSCORE:
-            return GenerateHighscoreText();
+            return GenerateHighscoreText(out);
         case TItems::NEW_SP_GAME:
         case TItems::NEW_CH_GAME:
-            return GenerateMissionText(Texts::Play(), Texts::Play());
+            return GenerateMissionText(out, Texts::Play(), Texts::Play());
         case TItems::CONTINUE_GAME:
-            return GenerateContinueGameText();
+            return GenerateContinueGameText(out);
         case TItems::CH_GAME_WON:
-            return GenerateMissionText(Texts::WinAGame(), Texts::WinAGame());
+            return GenerateMissionText(out, Texts::WinAGame(), Texts::WinAGame());
         case TItems::CH_GAME_WON_IN_A_ROW:
-            return GenerateMissionText(Texts::WinGamesInARow(), Texts::WinGamesInARow());
+            return GenerateMissionText(out, Texts::WinGamesInARow(), Texts::WinGamesInARow());
         case TItems::CH_GAME_SEND:
-            return GenerateMissionText(Texts::Send(), Texts::Send());
+            return GenerateMissionText(out, Texts::Send(), Texts::Send());
         case TItems::DONT_DIE_IN_CH_GAME:
-            return GenerateDontDieText(Texts::DontDie());
+            return GenerateDontDieText(out, Texts::DontDie());
         case TItems::DONT_DIE_IN_CH_GAME_IN_A_ROW:
-            return GenerateDontDieText(Texts::DontDieInARow());
+            return GenerateDontDieText(out, Texts::DontDieInARow());
         case TItems::UPGRADE_SHIELD_TO_LVL:
         case TItems::UPGRADE_WINGS_TO_LVL:
         case TItems::UPGRADE_SCORE_DOUBLER_TO_LVL:
         case TItems::UPGRADE_SNAIL_TO_LVL:
         case TItems::UPGRADE_ALL_POWER_UPS_TO_LVL:
-            return GenerateMissionText(Texts::Upgrade(), Texts::Upgrade());
+            return GenerateMissionText(out, Texts::Upgrade(), Texts::Upgrade());
         case TItems::COLLECT_HASTE:
         case TItems::DIE:
         case TItems::CRASH_IN_LINE:
@@ -99,31 +119,39 @@ std::string Mission::GetMissionText() const {
     throw NotSupportedTypeException(std::string(EnumUtils::Name(Type)));
 }
 
-std::string Mission::Noun() const { return TrackingEngine::GetI18nStringForTItem(Type, Ammount); }
+std::string_view Mission::Noun() const { return TrackingEngine::I18nNounForTItem(Type, Ammount); }
 
-std::string Mission::GenerateMissionText(const std::string& action, const std::string& actionInOneRun) const {
-    return FormatText(IsInOneRun ? actionInOneRun : action, {std::to_string(Ammount), Noun()});
+void Mission::GenerateMissionText(std::string& out, const std::string& action,
+                                  const std::string& actionInOneRun) const {
+    NumberArg amount(Ammount);
+    FormatTextAppend(out, IsInOneRun ? actionInOneRun : action, {amount, Noun()});
 }
 
-std::string Mission::GenerateScoreText() const {
-    return FormatText(IsInOneRun ? Texts::MakeScorePointsInOneRun() : Texts::MakeScorePoints(),
-                      {std::to_string(Ammount)});
+void Mission::GenerateScoreText(std::string& out) const {
+    NumberArg amount(Ammount);
+    FormatTextAppend(out, IsInOneRun ? Texts::MakeScorePointsInOneRun() : Texts::MakeScorePoints(), {amount});
 }
 
-std::string Mission::GenerateHighscoreText() const { return Texts::BeatTheHighscore(); }
+void Mission::GenerateHighscoreText(std::string& out) const { out += Texts::BeatTheHighscore(); }
 
-std::string Mission::GenerateContinueGameText() const {
-    if (IsInOneRun) return FormatText(Texts::ContinueGameInOneRun(), {std::to_string(Ammount)});
-    if (Ammount < 2) return Texts::ContinueGame();
-    return FormatText(Texts::ContinueGames(), {std::to_string(Ammount)});
+void Mission::GenerateContinueGameText(std::string& out) const {
+    NumberArg amount(Ammount);
+    if (IsInOneRun)
+        FormatTextAppend(out, Texts::ContinueGameInOneRun(), {amount});
+    else if (Ammount < 2)
+        out += Texts::ContinueGame();
+    else
+        FormatTextAppend(out, Texts::ContinueGames(), {amount});
 }
 
-std::string Mission::GetDailyChallengeInARowText() const {
-    return FormatText(Texts::CompleteDaysInARow(), {Noun(), std::to_string(Ammount)});
+void Mission::GetDailyChallengeInARowText(std::string& out) const {
+    NumberArg amount(Ammount);
+    FormatTextAppend(out, Texts::CompleteDaysInARow(), {Noun(), amount});
 }
 
-std::string Mission::GenerateDontDieText(const std::string& text) const {
-    return FormatText(text, {std::to_string(Ammount), Noun()});
+void Mission::GenerateDontDieText(std::string& out, const std::string& text) const {
+    NumberArg amount(Ammount);
+    FormatTextAppend(out, text, {amount, Noun()});
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // One mission: an amount of one tracked kind, counted within one run or since the mission set began.
 // Progress follows the tracking engine's counters; a mission stays complete once it is.
 #include <string>
+#include <string_view>
 
 #include "progression/TItems.h"
 
@@ -38,14 +39,19 @@ class Mission {
     std::string GetMissionText() const;
     // The "left" text with what is left to do.
     std::string GetMissionProgressText() const;
+    // The same texts appended to out: a message shown inside a run is built into a text whose room is kept.
+    void AppendI18NText(std::string& out) const;
+    void AppendMissionText(std::string& out) const;
+    void AppendMissionProgressText(std::string& out) const;
 
-    // The builders of the mission texts, one per text rule.
-    std::string GenerateMissionText(const std::string& action, const std::string& actionInOneRun) const;
-    std::string GenerateScoreText() const;
-    std::string GenerateHighscoreText() const;
-    std::string GenerateContinueGameText() const;
-    std::string GetDailyChallengeInARowText() const;
-    std::string GenerateDontDieText(const std::string& text) const;
+    // The builders of the mission texts, one per text rule, each appending to out.
+    void GenerateMissionText(std::string& out, const std::string& action,
+                             const std::string& actionInOneRun) const;
+    void GenerateScoreText(std::string& out) const;
+    void GenerateHighscoreText(std::string& out) const;
+    void GenerateContinueGameText(std::string& out) const;
+    void GetDailyChallengeInARowText(std::string& out) const;
+    void GenerateDontDieText(std::string& out, const std::string& text) const;
 
     // {"T":"COINS","IOR":"false","A":"30","IC":"false","P":"12"}; P is always 0 for a one-run mission.
     std::string ToJson() const;
@@ -54,5 +60,5 @@ class Mission {
     void FromJson(const JsonValue& node);
 
   private:
-    std::string Noun() const;
+    std::string_view Noun() const;
 };

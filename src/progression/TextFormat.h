@@ -7,3 +7,17 @@
 #include <string_view>
 
 std::string FormatText(std::string_view format, std::initializer_list<std::string_view> args);
+// The same, appended to out (a text whose room is kept takes no new memory).
+void FormatTextAppend(std::string& out, std::string_view format,
+                      std::initializer_list<std::string_view> args);
+
+// The decimal text of a number as an argument, held in place of a std::string.
+class NumberArg {
+  public:
+    explicit NumberArg(long long value);
+    operator std::string_view() const { return {digits_, length_}; }
+
+  private:
+    char digits_[24];
+    std::size_t length_;
+};

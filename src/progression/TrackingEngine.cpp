@@ -229,8 +229,12 @@ const Noun NOUNS[] = {
 }  // namespace
 
 std::string TrackingEngine::GetI18nStringForTItem(TItems item, int count) {
+    return std::string(I18nNounForTItem(item, count));
+}
+
+std::string_view TrackingEngine::I18nNounForTItem(TItems item, int count) {
     for (const Noun& noun : NOUNS)
         if (noun.kind == item) return (count != 1 && noun.plural) ? noun.plural() : noun.singular();
     // Deaths, crashes, resurrections and continues have no text: their own name stands in.
-    return std::string(EnumUtils::Name(item));
+    return EnumUtils::Name(item);
 }

@@ -82,6 +82,9 @@ class TrackingEngine {
 
     // The noun of a kind for count items, from the text table.
     static std::string GetI18nStringForTItem(TItems item, int count);
+    // The same without a copy: a view of the text table's entry (or of the kind's name), valid until the
+    // language changes.
+    static std::string_view I18nNounForTItem(TItems item, int count);
 
     template <class T>
     static std::vector<T> GetEnumValues() {

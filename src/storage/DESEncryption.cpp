@@ -18,18 +18,26 @@ CryptoResult DeriveKey(std::string_view password, const Bytes& iv) {
 std::string DESEncryption::Encrypt(std::optional<std::string_view> plainText,
                                    std::optional<std::string_view> password) {
     if (!plainText) throw ArgumentError("Value cannot be null.", "plainText");
-    if (!password || password->empty()) throw ArgumentError("Value cannot be null or empty.", "password");
+    if (!password) throw ArgumentError("Value cannot be null or empty.", "password");
+    std::string out;
+    EncryptInto(*plainText, *password, out);
+    return out;
+}
 
-    CryptoResult iv = Crypto::RandomBytes(Crypto::DES_BLOCK_SIZE);
-    if (!iv) throw std::runtime_error("Encrypt: " + iv.error);
-    CryptoResult key = DeriveKey(*password, iv.bytes);
-    if (!key) throw std::runtime_error("Encrypt: " + key.error);
-    CryptoResult body = Crypto::DesCbcEncrypt(key.bytes, iv.bytes, Crypto::ToBytes(*plainText));
-    if (!body) throw std::runtime_error("Encrypt: " + body.error);
-
-    Bytes whole = std::move(iv.bytes);
-    whole.insert(whole.end(), body.bytes.begin(), body.bytes.end());
-    return Crypto::Base64Encode(whole);
+void DESEncryption::EncryptInto(std::string_view plainText, std::string_view password, std::string& out) {
+    if (password.empty()) throw ArgumentError("Value cannot be null or empty.", "password");
+    // The IV and the cipher text one after the other, as Base64 takes them; kept from save to save.
+    thread_local Bytes whole;
+    Crypto::DesBlock iv;
+    Crypto::DesKey key;
+    std::string error;
+    if (!Crypto::RandomBlock(iv, error) || !Crypto::Pbkdf2HmacSha1(password, iv, Iterations, key, error))
+        throw std::runtime_error("Encrypt: " + error);
+    whole.assign(iv.begin(), iv.end());
+    if (!Crypto::DesCbcEncryptAppend(key, iv, plainText, whole, error))
+        throw std::runtime_error("Encrypt: " + error);
+    out.clear();
+    Crypto::Base64EncodeAppend(whole, out);
 }
 
 bool DESEncryption::TryDecrypt(std::optional<std::string_view> cipherText,

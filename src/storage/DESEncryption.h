@@ -14,6 +14,9 @@ class DESEncryption {
     // empty; std::runtime_error when the platform's cipher is unavailable.
     static std::string Encrypt(std::optional<std::string_view> plainText,
                                std::optional<std::string_view> password);
+    // The same into out (its old content replaced, its room kept): a save that encrypts into a buffer it
+    // keeps takes no new memory once the buffer has the size. Throws as Encrypt does.
+    static void EncryptInto(std::string_view plainText, std::string_view password, std::string& out);
 
     // False with plainText = "" for a missing or empty argument and for anything that does not decrypt
     // (not Base64, too short, wrong padding as with another password); the reason goes to the error log,

@@ -1,6 +1,8 @@
 #include "storage/SecurePrefs.h"
 
+#include <array>
 #include <cctype>
+#include <stdexcept>
 
 #include "engine/Crypto.h"
 #include "engine/PlayerPrefs.h"
@@ -8,8 +10,30 @@
 #include "storage/NumberText.h"
 #include "storage/StoragePasswords.h"
 
+namespace {
+
+// The uppercase hex digits of the key's MD5 digest, written into a fixed buffer.
+std::string_view HashedKey(std::string_view key, std::array<char, 32>& out) {
+    static constexpr char DIGITS[] = "0123456789ABCDEF";
+    Crypto::Md5Digest digest;
+    std::string error;
+    if (!Crypto::Md5(key, digest, error)) throw std::runtime_error(error);
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        out[2 * i] = DIGITS[digest[i] >> 4];
+        out[2 * i + 1] = DIGITS[digest[i] & 0x0F];
+    }
+    return {out.data(), out.size()};
+}
+
+}  // namespace
+
+// A save inside a frame (a daily letter's record) encrypts into a buffer kept from one call to the next and
+// replaces the stored text in place, so it takes no new memory once the buffer has its size.
 void SecurePrefs::SetString(std::string_view key, std::string_view value) {
-    PlayerPrefs::SetString(GenerateMD5(key), DESEncryption::Encrypt(value, StoragePasswords::Settings()));
+    thread_local std::string cipher;
+    std::array<char, 32> hashed;
+    DESEncryption::EncryptInto(value, StoragePasswords::Settings(), cipher);
+    PlayerPrefs::SetString(HashedKey(key, hashed), cipher);
 }
 
 std::string SecurePrefs::GetString(std::string_view key) {

@@ -34,9 +34,13 @@ const char* ProgressItemTypeName(ProgressItemType type) {
     return "";
 }
 
+// The texts of the mission messages are about 100 bytes in either language.
+constexpr std::size_t MESSAGE_TEXT_BYTES = 256;
+
 void DropDown::Awake() {
     dd.Set(this);
-    queue.reserve(8);  // more rarely wait at once
+    showing_.Data.reserve(MESSAGE_TEXT_BYTES);
+    text_.reserve(MESSAGE_TEXT_BYTES);
 }
 
 void DropDown::OnDestroy() { dd.Clear(this); }
@@ -49,39 +53,46 @@ void DropDown::Start() {
         if (dcDayNumTexts[i])
             dcDayNumTexts[i]->text = std::to_string(reward.gems > 0 ? reward.gems : reward.coins);
     }
+    // The labels the mission messages go into keep room for them.
+    for (TextLabel* label : {missionCompletedText, missionSetCompletedText})
+        if (label) label->text.reserve(MESSAGE_TEXT_BYTES);
     ClearOldProgressItem();
 }
 
 void DropDown::ShowDCProgress() {
-    queue.emplace_back(ProgressItemType::DC_LETTER_COLLECTED, "", "");
+    queue.Push(ProgressItemType::DC_LETTER_COLLECTED);
     CharsConroller* daily = cc ? cc : (Controller::c ? Controller::c->GetCharsController() : nullptr);
-    if (daily && daily->IsDailyChallengeCompletedForToday())
-        queue.emplace_back(ProgressItemType::DC_COMPLETED, "", "");
+    if (daily && daily->IsDailyChallengeCompletedForToday()) queue.Push(ProgressItemType::DC_COMPLETED);
 }
 
-void DropDown::ShowChallengeWon() { queue.emplace_back(ProgressItemType::CHALLENGE_WON, "", ""); }
+void DropDown::ShowChallengeWon() { queue.Push(ProgressItemType::CHALLENGE_WON); }
 
+// The text is built whole before the message joins the queue, so a mission without a text (which throws)
+// queues nothing.
 void DropDown::MissionCompleted(int num) {
-    std::string text = FormatText(Texts::MissionXCompleted(), {std::to_string(num + 1)});
+    text_.clear();
+    FormatTextAppend(text_, Texts::MissionXCompleted(), {NumberArg(num + 1)});
     const MissionController* missions = Controller::c ? Controller::c->missionController.get() : nullptr;
-    if (missions && num >= 0 && num < MissionController::MISSIONS_PER_SET)
-        text += " " + missions->GetCurrentMission(num).GetI18NText();
-    queue.emplace_back(ProgressItemType::MISSION_COMPLETED, std::move(text), "");
+    if (missions && num >= 0 && num < MissionController::MISSIONS_PER_SET) {
+        text_ += ' ';
+        missions->GetCurrentMission(num).AppendI18NText(text_);
+    }
+    queue.Push(ProgressItemType::MISSION_COMPLETED).Data.assign(text_);
 }
 
 void DropDown::MissionSetCompleted() {
     const MissionController* missions = Controller::c ? Controller::c->missionController.get() : nullptr;
     const int set = missions ? missions->GetCurrentMissionSet() : 0;
-    queue.emplace_back(ProgressItemType::MISSION_SET_COMPLETED,
-                       FormatText(Texts::MissionSetXCompleted(), {std::to_string(set)}), "");
+    FormatTextAppend(queue.Push(ProgressItemType::MISSION_SET_COMPLETED).Data, Texts::MissionSetXCompleted(),
+                     {NumberArg(set)});
 }
 
 void DropDown::Update() {
     if (state != ProgressState::Waiting || queue.empty()) return;
     state = ProgressState::InProgress;
-    showing_ = std::move(queue.front());
-    queue.erase(queue.begin());
-    const ProgressItem& item = *showing_;
+    queue.PopInto(showing_);
+    isShowing_ = true;
+    const ProgressItem& item = showing_;
     switch (item.Type) {
         case ProgressItemType::DC_LETTER_COLLECTED:
             ShowLetterCollected();
@@ -156,7 +167,7 @@ void DropDown::ClearOldProgressItem() {
 
 void DropDown::ResetState() {
     state = ProgressState::Waiting;
-    showing_.reset();
+    isShowing_ = false;
     ClearOldProgressItem();
 }
 

@@ -3,7 +3,7 @@
 // daily letter (the word with its collected letters), the daily challenge completed (with the streak day),
 // a mission or a mission set completed, a friend's score beaten. Messages that arrive together queue and
 // show one at a time, in order; one cycle lasts about four seconds.
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
 #include "ui/ProgressItem.h"
+#include "ui/ProgressQueue.h"
 
 class CharsConroller;
 class DailyChallengeDialogCharFoundController;
@@ -45,17 +46,17 @@ class DropDown : public Component {
     TextLabel* missionSetGemCountText = nullptr;
     float dx = 132;     // spacing of the letters, canvas units
     float slide = 330;  // how far the panel comes down
-    // Waiting messages, first first. A vector: its room is kept, so a message in the middle of a run takes
-    // no new memory (a deque takes and gives back a block every few messages).
-    std::vector<ProgressItem> queue;
+    // Waiting messages, first first. Its slots keep their room, so a message in the middle of a run takes
+    // no new memory.
+    ProgressQueue queue;
 
     void ShowDCProgress();
     void ShowChallengeWon();
     void MissionCompleted(int num);
     void MissionSetCompleted();
 
-    // The item on display, if any (for the report).
-    const std::optional<ProgressItem>& Showing() const { return showing_; }
+    // The item on display, or null (for the report).
+    const ProgressItem* Showing() const { return isShowing_ ? &showing_ : nullptr; }
 
   protected:
     void Awake() override;
@@ -74,5 +75,8 @@ class DropDown : public Component {
     Routine Move();
     Routine MoveObject(Transform& transform, Vector3 start, Vector3 end, float time);
 
-    std::optional<ProgressItem> showing_;
+    // The item on display while isShowing_; its texts' room is swapped with the queue's slots.
+    ProgressItem showing_{ProgressItemType::DC_LETTER_COLLECTED, "", ""};
+    bool isShowing_ = false;
+    std::string text_;  // where a mission message is built before it joins the queue
 };

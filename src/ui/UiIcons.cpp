@@ -15,7 +15,9 @@ constexpr float C = UiIcons::SIZE / 2.0f;
 
 struct Cache {
     std::map<int, std::shared_ptr<Sprite>> icons;
-    std::map<std::tuple<int, int, int, std::uint32_t, std::uint32_t, int>, std::shared_ptr<Sprite>> rects;
+    // Held only while something shows them: panels pass through many sizes as they grow, and each size
+    // would otherwise stay drawn for good. Panels of one size at one time still share a picture.
+    std::map<std::tuple<int, int, int, std::uint32_t, std::uint32_t, int>, std::weak_ptr<Sprite>> rects;
 };
 
 Cache& cache() {
@@ -150,9 +152,15 @@ std::shared_ptr<Sprite> UiIcons::RoundedRect(Vector2 canvasSize, float cornerRad
     const int h = std::max(2, static_cast<int>(std::lround(canvasSize.y / 2)));
     const int r = static_cast<int>(std::lround(cornerRadius / 2));
     const int rw = static_cast<int>(std::lround(rimWidth / 2));
-    auto& slot = cache().rects[{w, h, r, Packed(fill), rw > 0 ? Packed(rim) : 0u, rw}];
-    if (!slot) slot = DrawRoundedRect(w, h, r, fill, rim, rw);
-    return slot;
+    auto& rects = cache().rects;
+    if (rects.size() > 64) std::erase_if(rects, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<Sprite>& slot = rects[{w, h, r, Packed(fill), rw > 0 ? Packed(rim) : 0u, rw}];
+    std::shared_ptr<Sprite> sprite = slot.lock();
+    if (!sprite) {
+        sprite = DrawRoundedRect(w, h, r, fill, rim, rw);
+        slot = sprite;
+    }
+    return sprite;
 }
 
 std::shared_ptr<Sprite> UiIcons::RoundedRectUncached(Vector2 canvasSize, float cornerRadius, Color fill,

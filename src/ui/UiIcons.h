@@ -18,7 +18,7 @@ class UiIcons {
     static std::shared_ptr<Sprite> Arrow();
     static std::shared_ptr<Sprite> Trophy();
     // A filled rectangle with round corners and a rim `rim` texels wide (none when 0), at half the canvas
-    // size given (panels are drawn at 2 canvas units per texel). Cached by all of its arguments.
+    // size given (panels are drawn at 2 canvas units per texel). Shared by all of its arguments while in use.
     static std::shared_ptr<Sprite> RoundedRect(Vector2 canvasSize, float cornerRadius, Color fill,
                                                Color rimColor = {}, float rim = 0);
     // The same picture drawn anew and not kept, for a panel whose size keeps changing (a filling bar).

@@ -103,7 +103,7 @@ TEST_P(BannerLayoutTest, TheTopBandMovesBelowTheBannerAndBackUp) {
         << Describe(resting);
     objects.ui.dropDown->ShowChallengeWon();
     Seconds(1.5f);
-    ASSERT_TRUE(objects.ui.dropDown->Showing().has_value());
+    ASSERT_TRUE(objects.ui.dropDown->Showing() != nullptr);
     const Rect message = Bounds(*objects.ui.dropDown->gameObject());
     EXPECT_LE(message.y + message.height, bannerBottom + 0.5f) << Describe(message);
     EXPECT_GE(message.y + message.height, bannerBottom - 60) << Describe(message);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Crypto.h"
@@ -175,4 +177,84 @@ TEST(CryptoRandom, GivesTheAskedNumberOfBytesAndVaries) {
     EXPECT_EQ(a.bytes.size(), 16u);
     EXPECT_NE(a.bytes, b.bytes);
     EXPECT_TRUE(Crypto::RandomBytes(0).ok);
+}
+
+// The save path's forms write into the caller's buffers and keep their OpenSSL objects from call to call;
+// over a run of different keys, IVs, texts and passwords (and on a second thread, which keeps its own
+// objects) they give exactly what the allocating forms give.
+TEST(CryptoBufferForms, GiveWhatTheAllocatingFormsGive) {
+    auto compare = [] {
+        const std::vector<std::string> texts = {
+            "", "a", "1234567", "12345678", std::string(300, 'q'), "Grüße ✓", std::string(17, '\0')};
+        const std::vector<std::string> passwords = {"", "p", "a 20-character text.", std::string(100, 'w')};
+        Bytes out = {0xAA, 0xBB};  // appended to: what it holds stays in front
+        std::string base64 = "x";
+        for (std::size_t i = 0; i < texts.size() * passwords.size(); ++i) {
+            const std::string& text = texts[i % texts.size()];
+            const std::string& password = passwords[i % passwords.size()];
+            Crypto::DesBlock iv;
+            std::string error;
+            ASSERT_TRUE(Crypto::RandomBlock(iv, error)) << error;
+            const Bytes ivBytes(iv.begin(), iv.end());
+
+            Crypto::DesKey key;
+            ASSERT_TRUE(Crypto::Pbkdf2HmacSha1(password, iv, 1000, key, error)) << error;
+            const CryptoResult freshKey = Crypto::Pbkdf2HmacSha1(password, ivBytes, 1000, 8);
+            ASSERT_TRUE(freshKey.ok) << freshKey.error;
+            EXPECT_EQ(Bytes(key.begin(), key.end()), freshKey.bytes) << i;
+
+            out.resize(2);
+            ASSERT_TRUE(Crypto::DesCbcEncryptAppend(key, iv, text, out, error)) << error;
+            const CryptoResult body = Crypto::DesCbcEncrypt(freshKey.bytes, ivBytes, Crypto::ToBytes(text));
+            ASSERT_TRUE(body.ok) << body.error;
+            EXPECT_EQ(Bytes(out.begin() + 2, out.end()), body.bytes) << i;
+            EXPECT_EQ(out[0], 0xAA);
+
+            Crypto::Md5Digest digest;
+            ASSERT_TRUE(Crypto::Md5(text, digest, error)) << error;
+            EXPECT_EQ(Bytes(digest.begin(), digest.end()), Crypto::Md5(text).bytes) << i;
+
+            base64.resize(1);
+            Crypto::Base64EncodeAppend(body.bytes, base64);
+            EXPECT_EQ(base64, "x" + Crypto::Base64Encode(body.bytes)) << i;
+        }
+    };
+    compare();
+    std::thread other(compare);
+    other.join();
+}
+
+// The derivation is computed by our own SHA-1 and HMAC: it must give OpenSSL's bytes for keys and salts on
+// both sides of a block (64 bytes; longer keys are hashed first), one and many rounds, and output lengths
+// that end inside a digest or take several.
+TEST(CryptoPbkdf2, GivesOpenSslsBytesAcrossBlockEdgesRoundsAndLengths) {
+    auto openssl = [](const Bytes& password, const Bytes& salt, int iterations, std::size_t length) {
+        Bytes out(length);
+        std::uint8_t none = 0;
+        EXPECT_EQ(PKCS5_PBKDF2_HMAC_SHA1(
+                      reinterpret_cast<const char*>(password.empty() ? &none : password.data()),
+                      static_cast<int>(password.size()), salt.empty() ? &none : salt.data(),
+                      static_cast<int>(salt.size()), iterations, static_cast<int>(length), out.data()),
+                  1);
+        return out;
+    };
+    auto filled = [](std::size_t n, std::uint8_t seed) {
+        Bytes b(n);
+        for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(seed + i * 37);
+        return b;
+    };
+    int compared = 0;
+    for (std::size_t passwordSize : {0, 1, 20, 63, 64, 65, 200})
+        for (std::size_t saltSize : {0, 8, 51, 52, 55, 56, 64, 119, 120})
+            for (int iterations : {1, 2, 1000})
+                for (std::size_t length : {1, 8, 20, 21, 45}) {
+                    const Bytes password = filled(passwordSize, 3), salt = filled(saltSize, 11);
+                    CryptoResult ours = Crypto::Pbkdf2HmacSha1(password, salt, iterations, length);
+                    ASSERT_TRUE(ours.ok);
+                    EXPECT_EQ(Crypto::ToHex(ours.bytes),
+                              Crypto::ToHex(openssl(password, salt, iterations, length)))
+                        << passwordSize << "/" << saltSize << "/" << iterations << "/" << length;
+                    ++compared;
+                }
+    EXPECT_EQ(compared, 7 * 9 * 3 * 5);
 }

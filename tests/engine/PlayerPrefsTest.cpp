@@ -212,3 +212,67 @@ TEST_F(PlayerPrefsTest, FailedSaveReportsFalse) {
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_TRUE(AnyErrorLine());
 }
+
+// The file's bytes as every earlier version wrote them: one entry a line in key order, texts escaped, ints
+// bare, floats quoted in their shortest exact form.
+TEST_F(PlayerPrefsTest, TheFileKeepsItsLayoutByteForByte) {
+    PlayerPrefs::Open(dir);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(Files::ReadAllText(PlayerPrefs::FilePath()), "{\"version\":1,\"entries\":[\n]}\n");
+
+    PlayerPrefs::SetString("b \"q\"", "tab\t\x01 \xC2\x85 \\");
+    PlayerPrefs::SetInt("a", -5);
+    PlayerPrefs::SetFloat("c", 0.1f);
+    PlayerPrefs::SetFloat("d", std::numeric_limits<float>::infinity());
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(Files::ReadAllText(PlayerPrefs::FilePath()),
+              "{\"version\":1,\"entries\":[\n"
+              "[\"i\",\"a\",-5],\n"
+              "[\"s\",\"b \\\"q\\\"\",\"tab\\u0009\\u0001 \\u0085 \\\\\"],\n"
+              "[\"f\",\"c\",\"0.1\"],\n"
+              "[\"f\",\"d\",\"inf\"]\n"
+              "]}\n");
+}
+
+// Save writes through a buffer it keeps from one save to the next. Whatever the saves before held (more
+// entries, longer ones, a store past the buffer's first reserve), the file is exactly the text of what is in
+// memory now, and a text value replaced in place reads back whole.
+TEST_F(PlayerPrefsTest, ASaveThroughTheKeptBufferWritesTheSameAsAFreshText) {
+    struct Store {
+        const char* name;
+        int entries;
+        std::size_t valueBytes;
+    };
+    const std::vector<Store> stores = {
+        {"a few", 5, 20},
+        {"past the first reserve", 200, 2 * PlayerPrefs::SAVE_BUFFER_BYTES / 200},
+        {"small after large", 3, 4},
+        {"empty", 0, 0},
+        {"long values, few entries", 4, 3000},
+        {"one short value", 1, 1},
+    };
+    PlayerPrefs::Open(dir);
+    for (const Store& store : stores) {
+        PlayerPrefs::DeleteAll();
+        for (int i = 0; i < store.entries; ++i) {
+            const std::string key = "key" + std::to_string(i);
+            // Written twice, long then the real length: the second replaces the first in place.
+            PlayerPrefs::SetString(key, std::string(store.valueBytes + 50, 'x'));
+            PlayerPrefs::SetString(key, std::string(store.valueBytes, static_cast<char>('a' + i % 26)));
+            PlayerPrefs::SetInt("n" + std::to_string(i), i * 7 - 3);
+        }
+        ASSERT_TRUE(PlayerPrefs::Save()) << store.name;
+        const std::optional<std::string> file = Files::ReadAllText(PlayerPrefs::FilePath());
+        ASSERT_TRUE(file) << store.name;
+        EXPECT_EQ(*file, PlayerPrefs::Text()) << store.name;
+        EXPECT_GT(file->size(), store.entries * store.valueBytes) << store.name;
+
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::Keys().size(), static_cast<std::size_t>(2 * store.entries)) << store.name;
+        for (int i = 0; i < store.entries; ++i)
+            EXPECT_EQ(PlayerPrefs::GetString("key" + std::to_string(i)),
+                      std::string(store.valueBytes, static_cast<char>('a' + i % 26)))
+                << store.name;
+    }
+    EXPECT_FALSE(AnyErrorLine());
+}

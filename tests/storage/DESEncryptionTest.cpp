@@ -121,4 +121,38 @@ TEST_F(DESEncryptionTest, DecryptedBytesThatAreNotUtf8BecomeReplacementCharacter
               "b\xEF\xBF\xBD");
 }
 
+// A save encrypts into a buffer it keeps (SecurePrefs, every save point). Whatever the buffer held before
+// (a longer text, a shorter one, one past its room), the cipher text is exactly what the allocating
+// primitives make from its IV: PBKDF2 of the password over the IV, DES-CBC of the text, IV and body in
+// Base64.
+TEST_F(DESEncryptionTest, EncryptingIntoAKeptBufferGivesWhatTheFreshPrimitivesGive) {
+    const std::vector<std::string> texts = {
+        std::string(300, 'L'),
+        "",
+        "x",
+        "12345678",
+        "Grüße aus Köln ✓",
+        std::string(5000, 'z'),
+        "short again",
+        "{\"CST\":\"5249085600000000000\",\"CET\":\"5249085600000000000\",\"CNC\":0,\"CD\":0}",
+    };
+    std::string kept = "stale text that is not a cipher text at all";
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        DESEncryption::EncryptInto(text, PASSWORD, kept);
+        const Bytes whole = Crypto::Base64Decode(kept).bytes;
+        ASSERT_GE(whole.size(), 16u);
+        const Bytes iv(whole.begin(), whole.begin() + 8);
+        const Bytes key = Crypto::Pbkdf2HmacSha1(PASSWORD, iv, DESEncryption::Iterations, 8).bytes;
+        Bytes expected = iv;
+        const Bytes body = Crypto::DesCbcEncrypt(key, iv, Crypto::ToBytes(text)).bytes;
+        expected.insert(expected.end(), body.begin(), body.end());
+        EXPECT_EQ(kept, Crypto::Base64Encode(expected));
+        std::string plain;
+        ASSERT_TRUE(DESEncryption::TryDecrypt(kept, PASSWORD, plain));
+        EXPECT_EQ(plain, text);
+    }
+    EXPECT_THROW(DESEncryption::EncryptInto("text", "", kept), ArgumentError);
+}
+
 }  // namespace

@@ -214,7 +214,7 @@ class DropDownTest : public UiTest {
         bool wasShowing = false;
         for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
             Frames(1);
-            const bool showing = dd.Showing().has_value();
+            const bool showing = dd.Showing() != nullptr;
             if (showing && !wasShowing) out.push_back({dd.Showing()->Type, f / 60.0f});
             wasShowing = showing;
         }
@@ -270,7 +270,7 @@ TEST_F(DropDownTest, TheLastLetterShowsTheWordThenTheCompletedDay) {
     // Halfway: the panel is down by its slide.
     EXPECT_TRUE(dd.lettersRow->activeSelf());
     Seconds(1.1f);
-    ASSERT_TRUE(dd.Showing().has_value());
+    ASSERT_TRUE(dd.Showing() != nullptr);
     EXPECT_EQ(dd.Showing()->Type, ProgressItemType::DC_COMPLETED);
     EXPECT_TRUE(dd.chars.empty()) << "the letter row went with its message";
     EXPECT_TRUE(dd.completed->activeSelf());
@@ -278,7 +278,7 @@ TEST_F(DropDownTest, TheLastLetterShowsTheWordThenTheCompletedDay) {
 
     dd.MissionCompleted(0);
     Seconds(4.2f);
-    ASSERT_TRUE(dd.Showing().has_value());
+    ASSERT_TRUE(dd.Showing() != nullptr);
     EXPECT_EQ(dd.missionCompletedText->text,
               "Mission 1 completed: " + gc.missionController->GetCurrentMission(0).GetI18NText());
 }

@@ -59,19 +59,9 @@ bool SdlPlatform::Init(const SdlConfig& config) {
         error_ = std::string("No window: ") + SDL_GetError();
         return false;
     }
-    // Headless frames are drawn by the CPU, the same on every machine; a real window tries the GPU first.
-    if (!config.headless)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        error_ = std::string("No renderer: ") + SDL_GetError();
-        return false;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
     std::vector<std::string> searched;
-    FontFiles fonts = FontFinder::Find(&searched);
-    if (fonts.regular.empty()) {
+    fonts_ = FontFinder::Find(&searched);
+    if (fonts_.regular.empty()) {
         error_ = "DejaVuSans.ttf not found (install fonts-dejavu-core or set HOLDLINE_FONT_DIR); looked in:";
         for (auto& s : searched) error_ += " " + s;
         return false;
@@ -81,9 +71,9 @@ bool SdlPlatform::Init(const SdlConfig& config) {
         return false;
     }
     ttfStarted_ = true;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    drawer_ = std::make_unique<SdlDrawer>(renderer_, fonts, (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    // A window shows a frame at once; headless, a frame is drawn only for a screenshot, often never, and the
+    // renderer's window surface (a whole frame of memory) waits for it.
+    if (!config.headless && !EnsureRenderer()) return false;
 
     if (config.audio) {
         audio_ = std::make_unique<SdlAudioDevice>();
@@ -134,12 +124,33 @@ void SdlPlatform::Shutdown() {
     sdlStarted_ = false;
 }
 
+bool SdlPlatform::EnsureRenderer() {
+    if (renderer_) return true;
+    // Headless frames are drawn by the CPU, the same on every machine; a real window tries the GPU first.
+    if (!config_.headless)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error_ = std::string("No renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    drawer_ = std::make_unique<SdlDrawer>(renderer_, fonts_, (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    return true;
+}
+
 bool SdlPlatform::audioOpen() const { return audio_ && audio_->isOpen(); }
 
 void SdlPlatform::UpdateScreenSize() {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    // Without a renderer yet (headless), the window's size in pixels, which its software renderer draws.
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    else
+        SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     pixelScale_ = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     Screen::SetWindowSize(pw, ph);
 }
@@ -247,13 +258,19 @@ void SdlPlatform::LoseTheUser(AppEvent event) {
 }
 
 void SdlPlatform::Render(const DrawList& list) {
+    if (!EnsureRenderer()) {
+        Debug::LogError("Could not draw a frame: " + error_);
+        return;
+    }
     Rect v = Screen::viewport();
     SDL_Rect viewport{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width),
                       static_cast<int>(v.height)};
     drawer_->Draw(list, viewport);
 }
 
-void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }
+void SdlPlatform::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {
     std::vector<Color32> rgba;
@@ -266,6 +283,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) {
 }
 
 bool SdlPlatform::ReadFrame(std::vector<Color32>& rgba, int& width, int& height) {
+    if (!EnsureRenderer()) return false;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;

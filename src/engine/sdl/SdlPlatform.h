@@ -13,6 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/TextInput.h"
 #include "engine/Texture.h"
+#include "engine/sdl/FontFinder.h"
 
 class SdlDrawer;
 class SdlAudioDevice;
@@ -52,7 +53,11 @@ class SdlPlatform : public PlatformServices, public TextInputService {
     void HandleEvent(const SDL_Event& e);
 
     SDL_Window* window() const { return window_; }
-    SDL_Renderer* renderer() const { return renderer_; }
+    // Headless, the renderer is made at the first frame drawn (or read): most headless runs draw none.
+    SDL_Renderer* renderer() {
+        EnsureRenderer();
+        return renderer_;
+    }
     // Drawable pixels per window unit (2 on a doubled high-DPI screen).
     float pixelScale() const { return pixelScale_; }
     bool audioOpen() const;
@@ -69,6 +74,8 @@ class SdlPlatform : public PlatformServices, public TextInputService {
     static std::string PreferredLocale();
 
   private:
+    // Makes the renderer and the drawer if they are not there yet; false (with error_) when it cannot.
+    bool EnsureRenderer();
     void UpdateScreenSize();
     // Focus lost, background, terminate: releases the pointer, then tells the game.
     void LoseTheUser(AppEvent event);
@@ -78,6 +85,7 @@ class SdlPlatform : public PlatformServices, public TextInputService {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
+    FontFiles fonts_;  // for the drawer, made with the renderer
     std::unique_ptr<SdlAudioDevice> audio_;
     bool audioAbandoned_ = false;
     std::string error_;

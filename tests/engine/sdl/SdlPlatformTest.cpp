@@ -94,6 +94,25 @@ TEST_F(SdlPlatformTest, WideWindowGetsBarsAndThePortraitScreenInTheMiddle) {
     EXPECT_EQ(Pixel(281 + 2, 597), (Color32{255, 0, 0, 255}));
 }
 
+// Headless, the renderer is made at the first frame drawn or read: the screen's size is known before, a frame
+// read before any drawing is the whole window, and the first drawing after it shows.
+TEST_F(SdlPlatformTest, HeadlessTheFirstFrameReadOrDrawnMakesTheRenderer) {
+    Start(900, 600);
+    EXPECT_EQ(Screen::width(), 338);
+    EXPECT_EQ(Screen::height(), 600);
+    std::vector<Color32> before;
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform.ReadFrame(before, w, h));
+    EXPECT_EQ(w, 900);
+    EXPECT_EQ(h, 600);
+    EXPECT_EQ(before.size(), 900u * 600u);
+    DrawList list;
+    list.clearColor = Color::FromBytes(10, 20, 30);
+    Draw(list);
+    EXPECT_EQ(Pixel(450, 300), (Color32{10, 20, 30, 255}));
+    platform.Present();
+}
+
 TEST_F(SdlPlatformTest, TextShowsUmlautsInsideItsBox) {
     Start();
     auto litRows = [&](const char* text) {
