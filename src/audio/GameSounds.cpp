@@ -1,6 +1,11 @@
 #include "audio/GameSounds.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <future>
+#include <thread>
+#include <vector>
 
 #include "audio/AudioController.h"
 #include "audio/SoundShapes.h"
@@ -145,31 +150,36 @@ std::shared_ptr<AudioClip> Music() {
 }  // namespace
 
 GameSounds GameSounds::Synthesise() {
-    // Every clip is built from its own parameters and seeds alone, so they can be made side by side: the
-    // music (the longest) and the two halves of the effects on threads of their own, a third on this one.
+    // Every clip is built from its own parameters and seeds alone, so they are made side by side: a few
+    // threads take the clips one at a time, the longest first (the music, which also splits its own work in
+    // two), so that the last to finish ends soon after the others.
     GameSounds s;
-    auto music = std::async(std::launch::async, [] { return Music(); });
-    auto first = std::async(std::launch::async, [&s] {
-        s.highScore = HighScore();
-        s.gameOver = GameOverSound();
-        s.excellent = Excellent();
-    });
-    auto second = std::async(std::launch::async, [&s] {
-        s.dcComplete = DailyComplete();
-        s.continueGame = Continue();
-        s.shield = Shield();
-        s.rocketLaunch = Rocket();
-    });
-    s.buttonSound = Button();
-    s.scoreCount = ScoreCount();
-    s.gemCollected = Gem();
-    s.coinCollected = Coin();
-    s.octopusAttack = Octopus();
-    s.fireballFired = Fireball();
-    s.applause = Applause();
-    first.get();
-    second.get();
-    s.music = music.get();
+    const std::function<void()> jobs[] = {
+        [&s] { s.music = Music(); },
+        [&s] { s.applause = Applause(); },
+        [&s] { s.dcComplete = DailyComplete(); },
+        [&s] { s.highScore = HighScore(); },
+        [&s] { s.gameOver = GameOverSound(); },
+        [&s] { s.continueGame = Continue(); },
+        [&s] { s.excellent = Excellent(); },
+        [&s] { s.shield = Shield(); },
+        [&s] { s.rocketLaunch = Rocket(); },
+        [&s] { s.octopusAttack = Octopus(); },
+        [&s] { s.fireballFired = Fireball(); },
+        [&s] { s.gemCollected = Gem(); },
+        [&s] { s.coinCollected = Coin(); },
+        [&s] { s.buttonSound = Button(); },
+        [&s] { s.scoreCount = ScoreCount(); },
+    };
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < std::size(jobs);) jobs[i]();
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, 6u);
+    std::vector<std::future<void>> helpers;
+    for (unsigned k = 1; k < threads; ++k) helpers.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& h : helpers) h.get();
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 
 #include "engine/Math.h"
 
@@ -99,30 +100,50 @@ void Strike(std::vector<float>& s, size_t start, float hz, float ring, float vol
     }
 }
 
-// Adds a run of notes, each with its own fade in and out and a decay from its start.
+// Where each note of a run starts, in frames, and (last) where the run ends.
+std::vector<size_t> NoteStarts(float rate, const std::vector<AudioSynth::Note>& notes, float secondsPerBeat) {
+    std::vector<size_t> at{0};
+    for (const AudioSynth::Note& note : notes)
+        at.push_back(at.back() + FramesOf(note.beats * secondsPerBeat, rate));
+    return at;
+}
+
+// Adds the notes [first, last) of a run, each with its own fade in and out and a decay from its start.
+void Notes(std::vector<float>& s, float rate, const std::vector<AudioSynth::Note>& notes,
+           const std::vector<size_t>& starts, size_t first, size_t last, float gain, bool plucked) {
+    for (size_t n = first; n < last; ++n) {
+        const AudioSynth::Note& note = notes[n];
+        const size_t at = starts[n], len = starts[n + 1] - starts[n];
+        if (note.midi < 0) continue;
+        const float hz = AudioSynth::MidiToHz(note.midi);
+        Phasor one(hz, rate), two(hz * 2, rate), three(hz * 3, rate);
+        Decay env(plucked ? 3.0f : 1.5f, rate), bright(plucked ? 9.0f : 4.0f, rate);
+        const size_t fade = std::min<size_t>(len / 4, FramesOf(0.012f, rate));
+        for (size_t i = 0; i < len && at + i < s.size(); ++i) {
+            float e = env.Next();
+            if (i < fade) e *= static_cast<float>(i) / static_cast<float>(fade);
+            if (len - i < fade) e *= static_cast<float>(len - i) / static_cast<float>(fade);
+            // Upper harmonics fade faster than the note: a soft pluck, or a round bass.
+            const float b = bright.Next();
+            const float v = plucked ? one.Next() + b * (0.35f * two.Next() + 0.15f * three.Next())
+                                    : one.Next() + 0.2f * b * two.Next();
+            s[at + i] += gain * e * v;
+        }
+    }
+}
+
+// Adds a run of notes. Its notes own stretches of the samples that do not overlap, so the later half of
+// them is made on a second thread while this one makes the first: every sample gets exactly the additions,
+// in the order, that one thread would give it.
 void Line(std::vector<float>& s, float rate, const std::vector<AudioSynth::Note>& notes, float secondsPerBeat,
           float gain, bool plucked) {
-    size_t at = 0;
-    for (const AudioSynth::Note& note : notes) {
-        const size_t len = FramesOf(note.beats * secondsPerBeat, rate);
-        if (note.midi >= 0) {
-            const float hz = AudioSynth::MidiToHz(note.midi);
-            Phasor one(hz, rate), two(hz * 2, rate), three(hz * 3, rate);
-            Decay env(plucked ? 3.0f : 1.5f, rate), bright(plucked ? 9.0f : 4.0f, rate);
-            const size_t fade = std::min<size_t>(len / 4, FramesOf(0.012f, rate));
-            for (size_t i = 0; i < len && at + i < s.size(); ++i) {
-                float e = env.Next();
-                if (i < fade) e *= static_cast<float>(i) / static_cast<float>(fade);
-                if (len - i < fade) e *= static_cast<float>(len - i) / static_cast<float>(fade);
-                // Upper harmonics fade faster than the note: a soft pluck, or a round bass.
-                const float b = bright.Next();
-                const float v = plucked ? one.Next() + b * (0.35f * two.Next() + 0.15f * three.Next())
-                                        : one.Next() + 0.2f * b * two.Next();
-                s[at + i] += gain * e * v;
-            }
-        }
-        at += len;
-    }
+    const std::vector<size_t> starts = NoteStarts(rate, notes, secondsPerBeat);
+    size_t half = 0;
+    while (half < notes.size() && starts[half] < starts.back() / 2) ++half;
+    auto later = std::async(std::launch::async,
+                            [&] { Notes(s, rate, notes, starts, half, notes.size(), gain, plucked); });
+    Notes(s, rate, notes, starts, 0, half, gain, plucked);
+    later.get();
 }
 
 }  // namespace

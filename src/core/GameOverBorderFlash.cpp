@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/PictureWorker.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
@@ -41,18 +42,22 @@ void GameOverBorderFlash::Update() {
 }
 
 std::shared_ptr<Sprite> GameOverBorderFlash::BorderSprite() {
-    auto tex = std::make_shared<Texture>(BORDER_W, BORDER_H, "GameOverBorder");
-    std::vector<Color32>& texels = tex->data();
-    for (int y = 0; y < BORDER_H; ++y)
-        for (int x = 0; x < BORDER_W; ++x) {
-            const float edge =
-                static_cast<float>(std::min({x, y, BORDER_W - 1 - x, BORDER_H - 1 - y})) + 0.5f;
-            const float t = std::clamp(1.0f - edge / BORDER_DEPTH, 0.0f, 1.0f);
-            texels[static_cast<size_t>(y * BORDER_W + x)] = {
-                255, 255, 255, static_cast<std::uint8_t>(t * t * 255.0f + 0.5f)};
-        }
-    tex->MarkChanged();
-    return Sprite::Create(tex);
+    // Drawn on the picture worker: it is first shown at a crash.
+    return Sprite::Create(
+        PictureWorker::Later(BORDER_W, BORDER_H, "GameOverBorder", TextureFormat::Rgba32, [] {
+            auto tex = std::make_shared<Texture>(BORDER_W, BORDER_H, "GameOverBorder");
+            std::vector<Color32>& texels = tex->data();
+            for (int y = 0; y < BORDER_H; ++y)
+                for (int x = 0; x < BORDER_W; ++x) {
+                    const float edge =
+                        static_cast<float>(std::min({x, y, BORDER_W - 1 - x, BORDER_H - 1 - y})) + 0.5f;
+                    const float t = std::clamp(1.0f - edge / BORDER_DEPTH, 0.0f, 1.0f);
+                    texels[static_cast<size_t>(y * BORDER_W + x)] = {
+                        255, 255, 255, static_cast<std::uint8_t>(t * t * 255.0f + 0.5f)};
+                }
+            tex->MarkChanged();
+            return tex;
+        }));
 }
 
 GameObject* GameOverBorderFlash::CreatePanel(Scene& scene, Transform* canvas) {
