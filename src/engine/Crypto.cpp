@@ -1,9 +1,13 @@
 #include "engine/Crypto.h"
 
+// The save path's MD5 uses the block functions, which OpenSSL 3 marks deprecated in favour of EVP: through
+// EVP each digest takes a context from the heap; the block functions hash into a state on the stack.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/core_names.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
+#include <openssl/md5.h>
 #include <openssl/params.h>
 #include <openssl/provider.h>
 #include <openssl/rand.h>
@@ -136,6 +140,27 @@ bool IsAsciiSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
+// Fills out from the kernel's generator, which also seeds OpenSSL's: random bytes need not wait for the
+// library context (providers loaded on a thread at start). False when it cannot; OpenSSL's generator is then
+// the fallback.
+bool KernelRandom(std::uint8_t* out, std::size_t count) {
+#if defined(__linux__)
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = getrandom(out + filled, count - filled, 0);
+        if (got > 0)
+            filled += static_cast<std::size_t>(got);
+        else if (got < 0 && errno != EINTR)
+            break;
+    }
+    return filled == count;
+#else
+    (void)out;
+    (void)count;
+    return false;
+#endif
+}
+
 }  // namespace
 
 void Crypto::Prepare() { Library(); }
@@ -143,19 +168,7 @@ void Crypto::Prepare() { Library(); }
 CryptoResult Crypto::RandomBytes(std::size_t count) {
     Bytes out(count);
     if (count == 0) return CryptoResult::Success(std::move(out));
-#if defined(__linux__)
-    // The kernel's generator, which also seeds OpenSSL's: random bytes need not wait for the library context
-    // (providers loaded on a thread at start). OpenSSL's generator remains the fallback.
-    std::size_t filled = 0;
-    while (filled < count) {
-        const ssize_t got = getrandom(out.data() + filled, count - filled, 0);
-        if (got > 0)
-            filled += static_cast<std::size_t>(got);
-        else if (got < 0 && errno != EINTR)
-            break;
-    }
-    if (filled == count) return CryptoResult::Success(std::move(out));
-#endif
+    if (KernelRandom(out.data(), count)) return CryptoResult::Success(std::move(out));
     LibraryContext& lib = Library();
     if (lib.ctx == nullptr) return CryptoResult::Failure("RandomBytes: " + lib.loadError);
     if (RAND_bytes_ex(lib.ctx, out.data(), count, 0) != 1)
@@ -264,19 +277,11 @@ namespace {
 struct KeptObjects {
     EVP_CIPHER_CTX* cipher = nullptr;
     bool cipherSet = false;  // DES-CBC is set: a later init only changes the key and the iv
-    EVP_KDF_CTX* pbkdf2 = nullptr;
-    EVP_MD* md5 = nullptr;
-    EVP_MD_CTX* digest = nullptr;
 
     KeptObjects() = default;
     KeptObjects(const KeptObjects&) = delete;
     KeptObjects& operator=(const KeptObjects&) = delete;
-    ~KeptObjects() {
-        EVP_CIPHER_CTX_free(cipher);
-        EVP_KDF_CTX_free(pbkdf2);
-        EVP_MD_CTX_free(digest);
-        EVP_MD_free(md5);
-    }
+    ~KeptObjects() { EVP_CIPHER_CTX_free(cipher); }
 };
 
 KeptObjects& Kept() {
@@ -292,6 +297,7 @@ bool Fail(std::string& error, std::string_view what) {
 }  // namespace
 
 bool Crypto::RandomBlock(DesBlock& out, std::string& error) {
+    if (KernelRandom(out.data(), out.size())) return true;
     LibraryContext& lib = Library();
     if (lib.ctx == nullptr) {
         error = "RandomBytes: " + lib.loadError;
@@ -307,37 +313,8 @@ bool Crypto::Pbkdf2HmacSha1(std::string_view password, const DesBlock& salt, int
         error = "Pbkdf2HmacSha1: iterations must be at least 1";
         return false;
     }
-    LibraryContext& lib = Library();
-    if (lib.ctx == nullptr || lib.defaultProvider == nullptr) {
-        error = "Pbkdf2HmacSha1: " + lib.loadError;
-        return false;
-    }
-    KeptObjects& kept = Kept();
-    if (kept.pbkdf2 == nullptr) {
-        std::unique_ptr<EVP_KDF, KdfFree> kdf(EVP_KDF_fetch(lib.ctx, "PBKDF2", nullptr));
-        if (!kdf) return Fail(error, "Pbkdf2HmacSha1");
-        kept.pbkdf2 = EVP_KDF_CTX_new(kdf.get());  // holds its own reference to the algorithm
-        if (kept.pbkdf2 == nullptr) return Fail(error, "Pbkdf2HmacSha1");
-    }
-    // As the allocating form: OpenSSL wants a non-null buffer even for an empty password.
-    std::uint8_t none = 0;
-    unsigned int iter = static_cast<unsigned int>(iterations);
-    int noLowerBoundChecks = 1;
-    char digest[] = "SHA1";
-    OSSL_PARAM params[] = {
-        OSSL_PARAM_construct_octet_string(
-            OSSL_KDF_PARAM_PASSWORD,
-            password.empty() ? &none : reinterpret_cast<std::uint8_t*>(const_cast<char*>(password.data())),
-            password.size()),
-        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<std::uint8_t*>(salt.data()),
-                                          salt.size()),
-        OSSL_PARAM_construct_uint(OSSL_KDF_PARAM_ITER, &iter),
-        OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
-        OSSL_PARAM_construct_int(OSSL_KDF_PARAM_PKCS5, &noLowerBoundChecks),
-        OSSL_PARAM_construct_end(),
-    };
-    if (EVP_KDF_derive(kept.pbkdf2, out.data(), out.size(), params) != 1)
-        return Fail(error, "Pbkdf2HmacSha1");
+    Pbkdf2Sha1::Derive({reinterpret_cast<const std::uint8_t*>(password.data()), password.size()}, salt,
+                       iterations, out);
     return true;
 }
 
@@ -374,30 +351,12 @@ bool Crypto::DesCbcEncryptAppend(const DesKey& key, const DesBlock& iv, std::str
     return true;
 }
 
-bool Crypto::Md5(std::string_view text, Md5Digest& out, std::string& error) {
-    LibraryContext& lib = Library();
-    if (lib.ctx == nullptr || lib.defaultProvider == nullptr) {
-        error = "Md5: " + lib.loadError;
-        return false;
-    }
-    KeptObjects& kept = Kept();
-    if (kept.md5 == nullptr) {
-        kept.md5 = EVP_MD_fetch(lib.ctx, "MD5", nullptr);
-        if (kept.md5 == nullptr) return Fail(error, "Md5");
-    }
-    if (kept.digest == nullptr) {
-        kept.digest = EVP_MD_CTX_new();
-        if (kept.digest == nullptr) return Fail(error, "Md5");
-    }
-    unsigned int size = 0;
-    if (EVP_DigestInit_ex2(kept.digest, kept.md5, nullptr) != 1 ||
-        EVP_DigestUpdate(kept.digest, text.data(), text.size()) != 1 ||
-        EVP_DigestFinal_ex(kept.digest, out.data(), &size) != 1)
-        return Fail(error, "Md5");
-    if (size != out.size()) {
-        error = "Md5: unexpected digest size";
-        return false;
-    }
+bool Crypto::Md5(std::string_view text, Md5Digest& out, std::string&) {
+    static_assert(std::tuple_size_v<Md5Digest> == MD5_DIGEST_LENGTH);
+    MD5_CTX ctx;  // the block functions: the EVP form takes a digest context from the heap at each call
+    MD5_Init(&ctx);
+    MD5_Update(&ctx, text.data(), text.size());
+    MD5_Final(out.data(), &ctx);
     return true;
 }
 

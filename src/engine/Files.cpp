@@ -1,6 +1,7 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,46 +37,73 @@ constexpr std::string_view TEMP_MARK = ".tmp-";
 constexpr std::string_view DAMAGED_MARK = ".damaged-";
 constexpr int TEMP_ATTEMPTS = 16;
 
+// The texts of a write's paths, kept from one write to the next: a save point inside a run (a crash) writes
+// its file without taking memory for them.
+struct WritePaths {
+    std::string folder;  // the folder's text, as parent_path gives it ("" for the current folder)
+    std::string temp;    // the temporary file beside the target
+};
+
+WritePaths& KeptPaths() {
+    thread_local WritePaths paths;
+    return paths;
+}
+
+// The folder part of a path that has a file name: everything before the last separator, without the
+// separators in front of the name, or the root itself.
+void FolderText(const std::string& path, std::string& out) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        out.clear();
+        return;
+    }
+    std::size_t end = slash;
+    while (end > 0 && path[end - 1] == '/') --end;
+    out.assign(path, 0, end == 0 ? 1 : end);
+}
+
 // A name no other writer picks: the process id and 64 random bits, so that a file left behind by a killed
 // process that had the same id cannot collide with it. The caller creates it exclusively and draws again
 // when it exists after all.
-fs::path TemporaryPathFor(const fs::path& path) {
+void TemporaryPathFor(const std::string& path, std::string& out) {
     static std::mt19937_64 bits{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
                                 std::random_device{}() ^ static_cast<std::uint64_t>(getpid())};
-    char random[17];
-    std::snprintf(random, sizeof random, "%016llx", static_cast<unsigned long long>(bits()));
-    fs::path temp = path;
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a chain of string additions here.
-    std::string name = ".";
-    name += path.filename().string();
-    name += TEMP_MARK;
-    name += std::to_string(getpid());
-    name += '-';
-    name += random;
-    temp.replace_filename(name);
-    return temp;
+    const std::size_t nameStart = path.find_last_of('/') + 1;  // 0 without a separator
+    char tail[48];
+    const int n =
+        std::snprintf(tail, sizeof tail, "%.*s%d-%016llx", static_cast<int>(TEMP_MARK.size()),
+                      TEMP_MARK.data(), static_cast<int>(getpid()), static_cast<unsigned long long>(bits()));
+    out.assign(path, 0, nameStart);
+    out += '.';
+    out.append(path, nameStart, std::string::npos);
+    out.append(tail, static_cast<std::size_t>(n));
 }
 
 // Makes the rename itself durable; a failure here is not worth failing the write for.
-void SyncFolder(const fs::path& folder) {
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+void SyncFolder(const std::string& folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);
 }
 
 // False with errno EEXIST when temp exists already: the caller draws another name.
-bool WriteAndSync(const fs::path& temp, std::string_view text, std::string& why) {
-    std::FILE* file = std::fopen(temp.c_str(), "wbx");
-    if (file == nullptr) {
+bool WriteAndSync(const std::string& temp, std::string_view text, std::string& why) {
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
-    bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = ok && std::fflush(file) == 0;
-    ok = ok && fsync(fileno(file)) == 0;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const ssize_t written = write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        ok = written > 0;
+        if (ok) done += static_cast<std::size_t>(written);
+    }
+    ok = ok && fsync(fd) == 0;
     if (!ok) why = std::strerror(errno);
-    if (std::fclose(file) != 0 && ok) {
+    if (close(fd) != 0 && ok) {
         why = std::strerror(errno);
         ok = false;
     }
@@ -132,33 +160,34 @@ std::optional<std::string> Files::ReadAllText(const fs::path& path, std::uintmax
 }
 
 bool Files::WriteAllText(const fs::path& path, std::string_view text) {
-    if (path.filename().empty()) return WriteFailed(path, "not a file name");
-    const fs::path folder = path.parent_path();
-    std::error_code ec;
-    if (!folder.empty() && !fs::is_directory(folder, ec)) {
-        fs::create_directories(folder, ec);
+    if (!path.has_filename()) return WriteFailed(path, "not a file name");
+    WritePaths& paths = KeptPaths();
+    FolderText(path.native(), paths.folder);
+    struct stat folderStat;
+    if (!paths.folder.empty() &&
+        !(stat(paths.folder.c_str(), &folderStat) == 0 && S_ISDIR(folderStat.st_mode))) {
+        std::error_code ec;
+        fs::create_directories(paths.folder, ec);
         if (ec) return WriteFailed(path, ec.message());
     }
-    fs::path temp;
     std::string why;
     bool written = false;
     for (int attempt = 0; attempt < TEMP_ATTEMPTS && !written; ++attempt) {
-        temp = TemporaryPathFor(path);
+        TemporaryPathFor(path.native(), paths.temp);
         errno = 0;
-        written = WriteAndSync(temp, text, why);
+        written = WriteAndSync(paths.temp, text, why);
         if (written) break;
         if (errno == EEXIST) continue;  // somebody else's file: never touch it, draw another name
-        fs::remove(temp, ec);
+        unlink(paths.temp.c_str());
         return WriteFailed(path, why);
     }
     if (!written) return WriteFailed(path, why);
-    fs::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return WriteFailed(path, ec.message());
+    if (std::rename(paths.temp.c_str(), path.c_str()) != 0) {
+        why = std::strerror(errno);
+        unlink(paths.temp.c_str());
+        return WriteFailed(path, why);
     }
-    SyncFolder(folder);
+    SyncFolder(paths.folder);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "storage/DESEncryption.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Crypto.h"
@@ -9,8 +10,15 @@
 
 namespace {
 
+// The key of a cipher text: PBKDF2 of the password over its IV.
 CryptoResult DeriveKey(std::string_view password, const Bytes& iv) {
-    return Crypto::Pbkdf2HmacSha1(password, iv, DESEncryption::Iterations, Crypto::DES_KEY_SIZE);
+    Crypto::DesBlock salt;
+    std::copy_n(iv.begin(), salt.size(), salt.begin());
+    Crypto::DesKey key;
+    std::string error;
+    if (!Crypto::Pbkdf2HmacSha1(password, salt, DESEncryption::Iterations, key, error))
+        return CryptoResult::Failure(std::move(error));
+    return CryptoResult::Success(Bytes(key.begin(), key.end()));
 }
 
 }  // namespace

@@ -186,7 +186,13 @@ TEST(CryptoBufferForms, GiveWhatTheAllocatingFormsGive) {
     auto compare = [] {
         const std::vector<std::string> texts = {
             "", "a", "1234567", "12345678", std::string(300, 'q'), "Grüße ✓", std::string(17, '\0')};
-        const std::vector<std::string> passwords = {"", "p", "a 20-character text.", std::string(100, 'w')};
+        // Around the HMAC's block of 64 bytes: a longer key is hashed first.
+        const std::vector<std::string> passwords = {"",
+                                                    "p",
+                                                    "a 20-character text.",
+                                                    std::string(64, 'k'),
+                                                    std::string(65, 'm'),
+                                                    std::string(100, 'w')};
         Bytes out = {0xAA, 0xBB};  // appended to: what it holds stays in front
         std::string base64 = "x";
         for (std::size_t i = 0; i < texts.size() * passwords.size(); ++i) {
@@ -197,9 +203,10 @@ TEST(CryptoBufferForms, GiveWhatTheAllocatingFormsGive) {
             ASSERT_TRUE(Crypto::RandomBlock(iv, error)) << error;
             const Bytes ivBytes(iv.begin(), iv.end());
 
+            const int iterations = std::vector<int>{1000, 1, 2, 4096}[i / passwords.size() % 4];
             Crypto::DesKey key;
-            ASSERT_TRUE(Crypto::Pbkdf2HmacSha1(password, iv, 1000, key, error)) << error;
-            const CryptoResult freshKey = Crypto::Pbkdf2HmacSha1(password, ivBytes, 1000, 8);
+            ASSERT_TRUE(Crypto::Pbkdf2HmacSha1(password, iv, iterations, key, error)) << error;
+            const CryptoResult freshKey = Crypto::Pbkdf2HmacSha1(password, ivBytes, iterations, 8);
             ASSERT_TRUE(freshKey.ok) << freshKey.error;
             EXPECT_EQ(Bytes(key.begin(), key.end()), freshKey.bytes) << i;
 
@@ -222,6 +229,10 @@ TEST(CryptoBufferForms, GiveWhatTheAllocatingFormsGive) {
     compare();
     std::thread other(compare);
     other.join();
+    Crypto::DesKey key;
+    std::string error;
+    EXPECT_FALSE(Crypto::Pbkdf2HmacSha1("p", Crypto::DesBlock{}, 0, key, error));
+    EXPECT_FALSE(error.empty());
 }
 
 // The derivation is computed by our own SHA-1 and HMAC: it must give OpenSSL's bytes for keys and salts on

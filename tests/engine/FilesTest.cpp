@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Files.h"
@@ -51,6 +53,23 @@ TEST_F(FilesTest, RewriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(Files::WriteAllText(dir / "f", "short"));
     EXPECT_EQ(Files::ReadAllText(dir / "f"), "short");
     EXPECT_EQ(EntriesIn(dir), 1);
+}
+
+// The folder of a path is found in its text: doubled separators, a relative path and a trailing name of any
+// length all land where the path says, with no temporary file left beside them.
+TEST_F(FilesTest, PathsOfEveryShapeAreWrittenWhereTheySay) {
+    const std::string base = dir.string();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {base + "//doubled//f", base + "/doubled/f"},
+        {base + "/a-long-file-name-that-does-not-fit-a-short-string.json", ""},
+        {fs::relative(dir).string() + "/relative.txt", base + "/relative.txt"},
+    };
+    for (const auto& [written, read] : cases) {
+        ASSERT_TRUE(Files::WriteAllText(written, "text of " + written)) << written;
+        EXPECT_EQ(Files::ReadAllText(read.empty() ? written : read), "text of " + written) << written;
+    }
+    EXPECT_EQ(EntriesIn(dir), 3);
+    EXPECT_EQ(EntriesIn(dir / "doubled"), 1);
 }
 
 TEST_F(FilesTest, WriteCreatesMissingParentFolders) {
