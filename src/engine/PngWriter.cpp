@@ -30,9 +30,15 @@ std::uint32_t Crc(const std::uint8_t* data, size_t size, std::uint32_t crc = 0) 
     return ~crc;
 }
 
-// Adler-32 of the zlib stream: a, the sum of the bytes plus 1, and b, the sum of the a's, both modulo 65521.
-std::uint32_t Adler(const std::uint8_t* data, size_t size) {
+// Adler-32 of the zlib stream, added to piece by piece: a, the sum of the bytes plus 1, and b, the sum of the
+// a's, both modulo 65521.
+struct Adler32 {
     std::uint32_t a = 1, b = 0;
+    std::uint32_t value() const { return (b << 16) | a; }
+    void Add(const std::uint8_t* data, size_t size);
+};
+
+void Adler32::Add(const std::uint8_t* data, size_t size) {
     while (size > 0) {
         // 5552 bytes is the most that can be summed before the 32-bit sums must be reduced.
         size_t n = std::min<size_t>(size, 5552);
@@ -74,7 +80,6 @@ std::uint32_t Adler(const std::uint8_t* data, size_t size) {
         a %= 65521;
         b %= 65521;
     }
-    return (b << 16) | a;
 }
 
 // Bits go out least significant first; Huffman codes are stored already reversed.
@@ -174,48 +179,65 @@ size_t MatchLength(const std::uint8_t* a, const std::uint8_t* b, size_t limit) {
 }
 
 // One final block with the fixed codes. At each byte the longest match among a few fixed distances is taken
-// (greedily), else the byte itself.
-void Deflate(const std::uint8_t* data, size_t n, int rowBytes, std::vector<std::uint8_t>& out) {
-    static const std::array<Code, 288> codes = MakeFixedCodes();
-    BitWriter w(out);
-    w.Put(1, 1);  // the final block
-    w.Put(1, 2);  // fixed codes
-    const int candidates[3] = {1, 4, rowBytes};
-    size_t p = 0;
-    while (p < n) {
-        int bestLength = 0, bestDistance = 0;
-        const size_t limit = std::min<size_t>(MAX_MATCH, n - p);
-        for (int d : candidates) {
-            if (d > MAX_DISTANCE || static_cast<size_t>(d) > p) continue;
-            const size_t l = MatchLength(&data[p], &data[p] - d, limit);
-            if (static_cast<int>(l) > bestLength) {
-                bestLength = static_cast<int>(l);
-                bestDistance = d;
-                // No later candidate can be longer, and only a longer one would be taken.
-                if (l == limit) break;
-            }
-        }
-        if (bestLength < MIN_MATCH) {
-            const Code c = codes[data[p]];
-            w.Put(c.bits, c.length);
-            ++p;
-            continue;
-        }
-        int li = 28;
-        while (LENGTH_BASE[li] > bestLength) --li;
-        const Code lc = codes[257 + li];
-        w.Put(lc.bits, lc.length);
-        if (LENGTH_EXTRA[li])
-            w.Put(static_cast<std::uint32_t>(bestLength - LENGTH_BASE[li]), LENGTH_EXTRA[li]);
-        const int di = DistanceCode(bestDistance);
-        w.Put(Reverse(static_cast<std::uint32_t>(di), 5), 5);
-        if (DIST_EXTRA[di]) w.Put(static_cast<std::uint32_t>(bestDistance - DIST_BASE[di]), DIST_EXTRA[di]);
-        p += static_cast<size_t>(bestLength);
+// (greedily), else the byte itself. The stream comes in pieces: Parse codes every position before `until`,
+// reading the bytes from a window that starts at stream position `first` and must hold everything a match
+// there may compare (the candidates' distance back, MAX_MATCH ahead or to the stream's end).
+class Deflater {
+  public:
+    Deflater(size_t size, int rowBytes, std::vector<std::uint8_t>& out)
+        : w_(out), n_(size), candidates_{1, 4, rowBytes} {
+        w_.Put(1, 1);  // the final block
+        w_.Put(1, 2);  // fixed codes
     }
-    const Code end = codes[256];
-    w.Put(end.bits, end.length);
-    w.Flush();
-}
+
+    void Parse(const std::uint8_t* window, size_t first, size_t until) {
+        static const std::array<Code, 288> codes = MakeFixedCodes();
+        while (p_ < until) {
+            const std::uint8_t* at = window + (p_ - first);
+            int bestLength = 0, bestDistance = 0;
+            const size_t limit = std::min<size_t>(MAX_MATCH, n_ - p_);
+            for (int d : candidates_) {
+                if (d > MAX_DISTANCE || static_cast<size_t>(d) > p_) continue;
+                const size_t l = MatchLength(at, at - d, limit);
+                if (static_cast<int>(l) > bestLength) {
+                    bestLength = static_cast<int>(l);
+                    bestDistance = d;
+                    // No later candidate can be longer, and only a longer one would be taken.
+                    if (l == limit) break;
+                }
+            }
+            if (bestLength < MIN_MATCH) {
+                const Code c = codes[*at];
+                w_.Put(c.bits, c.length);
+                ++p_;
+                continue;
+            }
+            int li = 28;
+            while (LENGTH_BASE[li] > bestLength) --li;
+            const Code lc = codes[257 + li];
+            w_.Put(lc.bits, lc.length);
+            if (LENGTH_EXTRA[li])
+                w_.Put(static_cast<std::uint32_t>(bestLength - LENGTH_BASE[li]), LENGTH_EXTRA[li]);
+            const int di = DistanceCode(bestDistance);
+            w_.Put(Reverse(static_cast<std::uint32_t>(di), 5), 5);
+            if (DIST_EXTRA[di])
+                w_.Put(static_cast<std::uint32_t>(bestDistance - DIST_BASE[di]), DIST_EXTRA[di]);
+            p_ += static_cast<size_t>(bestLength);
+        }
+    }
+
+    void Finish() {
+        static const std::array<Code, 288> codes = MakeFixedCodes();
+        const Code end = codes[256];
+        w_.Put(end.bits, end.length);
+        w_.Flush();
+    }
+
+  private:
+    BitWriter w_;
+    size_t n_, p_ = 0;
+    int candidates_[3];
+};
 
 void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
@@ -234,29 +256,42 @@ void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vecto
 std::vector<std::uint8_t> PngWriter::Encode(const Color32* pixels, int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    const size_t stride = static_cast<size_t>(width) * 4;
+    const size_t stride = static_cast<size_t>(width) * 4, rowBytes = stride + 1;
+    const size_t filteredSize = rowBytes * static_cast<size_t>(height);
     // Each row: its filter type, then the bytes. The first row is stored as it is ("None"), every other
-    // one as its difference from the row above ("Up").
-    // Every byte is written below, so the buffer is not cleared first.
-    const size_t filteredSize = (stride + 1) * static_cast<size_t>(height);
-    const std::unique_ptr<std::uint8_t[]> filtered(new std::uint8_t[filteredSize]);
+    // one as its difference from the row above ("Up"). The rows are filtered a block at a time into a small
+    // window, with the row before the block (a match reaches back one row at most) and enough rows after it
+    // for the longest match, so the whole filtered picture is never held at once.
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels);
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = &filtered[static_cast<size_t>(y) * (stride + 1)];
+    auto filter = [&](int y, std::uint8_t* row) {
         const std::uint8_t* in = bytes + static_cast<size_t>(y) * stride;
         if (y == 0) {
             row[0] = 0;
             std::memcpy(row + 1, in, stride);
-        } else {
-            row[0] = 2;
-            const std::uint8_t* above = in - stride;
-            for (size_t i = 0; i < stride; ++i) row[1 + i] = static_cast<std::uint8_t>(in[i] - above[i]);
+            return;
         }
-    }
+        row[0] = 2;
+        const std::uint8_t* above = in - stride;
+        for (size_t i = 0; i < stride; ++i) row[1 + i] = static_cast<std::uint8_t>(in[i] - above[i]);
+    };
+    const int block = static_cast<int>(std::max<size_t>(1, (64u << 10) / rowBytes));
+    const int ahead = static_cast<int>((MAX_MATCH + rowBytes - 1) / rowBytes);
+    std::vector<std::uint8_t> window(static_cast<size_t>(1 + block + ahead) * rowBytes);
     std::vector<std::uint8_t> zlib = {0x78, 0x01};
     zlib.reserve(filteredSize / 4 + 64);
-    Deflate(filtered.get(), filteredSize, static_cast<int>(stride + 1), zlib);
-    PutBigEndian(zlib, Adler(filtered.get(), filteredSize));
+    Deflater deflater(filteredSize, static_cast<int>(rowBytes), zlib);
+    Adler32 adler;
+    for (int y0 = 0; y0 < height; y0 += block) {
+        const int y1 = std::min(height, y0 + block), from = std::max(0, y0 - 1),
+                  to = std::min(height, y1 + ahead);
+        for (int y = from; y < to; ++y) filter(y, &window[static_cast<size_t>(y - from) * rowBytes]);
+        const std::uint8_t* own = &window[static_cast<size_t>(y0 - from) * rowBytes];
+        adler.Add(own, static_cast<size_t>(y1 - y0) * rowBytes);
+        deflater.Parse(window.data(), static_cast<size_t>(from) * rowBytes,
+                       static_cast<size_t>(y1) * rowBytes);
+    }
+    deflater.Finish();
+    PutBigEndian(zlib, adler.value());
 
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;

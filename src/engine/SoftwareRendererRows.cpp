@@ -256,6 +256,12 @@ __attribute__((target("avx2"))) inline __m256i StartAvx2(std::int32_t u, std::in
         _mm256_mullo_epi32(_mm256_set1_epi32(du), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
 }
 
+// Eight steps of du, wrapping as the lanes do: a short row of a picture shrunk very far may have a du whose
+// eightfold does not fit in 32 bits, and then no whole group of eight is formed anyway.
+__attribute__((target("avx2"))) inline __m256i StepAvx2(std::int32_t du) {
+    return _mm256_slli_epi32(_mm256_set1_epi32(du), 3);
+}
+
 // The eight texels of pixels i ... i + 7, whose first index is `first` and whose indices are `at`. Magnified
 // (0 <= du < 1 texel), the eight lie among the eight texels from the first one, so they are loaded at once
 // and put in place; otherwise each is fetched on its own.
@@ -277,7 +283,7 @@ __attribute__((target("avx2"))) void CopyStretchedAvx2(Color32* out, const Color
     }
     const bool magnified = du >= 0 && du < 65536;
     __m256i at = StartAvx2(u, du);
-    const __m256i step = _mm256_set1_epi32(du * 8);
+    const __m256i step = StepAvx2(du);
     int i = 0;
     // Only whole groups inside the row are formed (the positions past its end may not fit in 32 bits).
     for (; i + 8 <= count; i += 8, at = _mm256_add_epi32(at, step))
@@ -295,7 +301,7 @@ __attribute__((target("avx2"))) void BlendStretchedAvx2(Color32* out, const Colo
     }
     const bool magnified = du >= 0 && du < 65536;
     __m256i at = StartAvx2(u, du);
-    const __m256i step = _mm256_set1_epi32(du * 8);
+    const __m256i step = StepAvx2(du);
     int i = 0;
     for (; i + 8 <= count; i += 8, at = _mm256_add_epi32(at, step)) {
         BlendGroupAvx2(out + i, TexelsAvx2(texels, available, (u + i * du) >> 16, at, magnified));

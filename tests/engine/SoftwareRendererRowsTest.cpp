@@ -118,6 +118,24 @@ TEST(SoftwareRendererRowsTest, EveryVersionGivesThePortableBytes) {
     }
 }
 
+// A short row of a picture shrunk very far: eight of its steps do not fit in 32 bits, which must not matter.
+TEST(SoftwareRendererRowsTest, AShortRowOfAPictureShrunkFarIsDrawn) {
+    const std::vector<Color32> wide = Texels(20000);
+    const std::int32_t du = 600000000;  // about 9,155 texels a pixel
+    std::vector<Color32> want = Pixels(3, 5);
+    SoftwareRendererRows::At(Level::Portable).copyStretched(want.data(), wide.data(), 20000, 5, du, 3);
+    for (Level level : SoftwareRendererRows::Available()) {
+        std::vector<Color32> copied = Pixels(3, 5), blended = copied, blendWant = copied;
+        SoftwareRendererRows::At(level).copyStretched(copied.data(), wide.data(), 20000, 5, du, 3);
+        EXPECT_EQ(copied, want) << Name(level);
+        SoftwareRendererRows::At(Level::Portable)
+            .blendStretched(blendWant.data(), wide.data(), 20000, 5, du, 3);
+        SoftwareRendererRows::At(level).blendStretched(blended.data(), wide.data(), 20000, 5, du, 3);
+        EXPECT_EQ(blended, blendWant) << Name(level);
+    }
+    EXPECT_EQ(want[2], wide[(5 + 2 * du) >> 16]);
+}
+
 // The portable version is the formula itself: each channel D(t·a + d·(255 − a)), D(v) = (v + 1 + v / 256)
 // / 256, alpha 255, a transparent texel leaving the pixel; and the stretched rows pick texel (u + i·du)
 // >> 16.

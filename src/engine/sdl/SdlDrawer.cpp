@@ -79,7 +79,12 @@ void SdlDrawer::Forget() {
 void SdlDrawer::Draw(const DrawList& list, const SDL_Rect& viewport) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The software frame covers the viewport with opaque pixels, so only the bars around it are filled;
+    // clearing the whole window first would write every pixel twice.
+    if (software_)
+        FillBars(viewport);
+    else
+        SDL_RenderClear(renderer_);
     if (software_)
         DrawOnCpu(list, viewport);
     else
@@ -87,6 +92,18 @@ void SdlDrawer::Draw(const DrawList& list, const SDL_Rect& viewport) {
     ++frame_;
     Forget();
     text_.EndFrame();
+}
+
+void SdlDrawer::FillBars(const SDL_Rect& viewport) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int right = viewport.x + viewport.w, bottom = viewport.y + viewport.h;
+    const SDL_Rect bars[4] = {{0, 0, w, viewport.y},
+                              {0, bottom, w, h - bottom},
+                              {0, viewport.y, viewport.x, viewport.h},
+                              {right, viewport.y, w - right, viewport.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
 }
 
 void SdlDrawer::DrawOnCpu(const DrawList& list, const SDL_Rect& viewport) {
@@ -106,6 +123,7 @@ void SdlDrawer::DrawOnCpu(const DrawList& list, const SDL_Rect& viewport) {
         frameHeight_ = viewport.h;
         if (!frameTexture_) {
             Debug::LogError(std::string("Could not create the frame texture: ") + SDL_GetError());
+            SDL_RenderClear(renderer_);  // black, rather than whatever the window held
             return;
         }
     }

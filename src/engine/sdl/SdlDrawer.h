@@ -39,6 +39,8 @@ class SdlDrawer {
     void Forget();
     void DrawOnGpu(const DrawList& list, const SDL_Rect& viewport);
     void DrawOnCpu(const DrawList& list, const SDL_Rect& viewport);
+    // Fills the window outside the viewport black.
+    void FillBars(const SDL_Rect& viewport);
 
     SDL_Renderer* renderer_;
     bool software_;

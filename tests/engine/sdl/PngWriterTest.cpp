@@ -58,6 +58,10 @@ TEST(PngWriterTest, PicturesComeBackTexelForTexel) {
                             255};
          }},
         {"noise: nothing to match", 97, 41, noise},
+        {"tall and narrow: long matches run across the blocks the rows are filtered in", 3, 30000,
+         [](int x, int y) {
+             return Color32{static_cast<std::uint8_t>(y / 4000), static_cast<std::uint8_t>(x), 1, 255};
+         }},
         {"rows too long to reach the one above (over 32 KiB)", 8200, 3,
          [](int x, int y) {
              return Color32{static_cast<std::uint8_t>(x % 251), static_cast<std::uint8_t>(y), 7, 200};
