@@ -58,10 +58,11 @@ class Crypto {
     static Bytes ToBytes(std::string_view text);
     static std::string ToText(const Bytes& bytes);
 
-    // The same primitives for the save path, which runs inside a frame: they write into the caller's buffers
-    // and keep their OpenSSL objects from one call to the next (one set per thread), so a save takes no new
+    // The same primitives for the save path, which runs inside a frame: they write into the caller's buffers,
+    // and DES keeps its OpenSSL context from one call to the next (one per thread), so a save takes no new
     // memory once its buffers have their size. Each gives false with the reason in error (left alone
-    // otherwise) where its allocating form above fails.
+    // otherwise) where its allocating form above fails; MD5 never fails, the key derivation only for
+    // iterations below 1.
     using DesKey = std::array<std::uint8_t, DES_KEY_SIZE>;
     using DesBlock = std::array<std::uint8_t, DES_BLOCK_SIZE>;
     using Md5Digest = std::array<std::uint8_t, 16>;
