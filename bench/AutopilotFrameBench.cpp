@@ -46,15 +46,8 @@ void BM_AutopilotFrame(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("holdline-autopilot-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    ResetGlobals();
-    Debug::Discard();  // kept log lines would count as allocations the program does not make
     NoAudio audio;
-    AudioDevice::Set(&audio);
-    Files::SetDataPath(dir);
-    PlayerPrefs::Open(dir);
-    Random::Seed(7);
-    Time::SetFixedStep(1.0f / 60.0f);
-    Screen::SetWindowSize(540, 960);
+    StartGameWorld(audio, dir, 7);
     {
         AppContext context;
         auto scene = std::make_unique<Scene>();

@@ -53,15 +53,7 @@ class GameRun {
         : dir_(std::filesystem::temp_directory_path() / ("holdline-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        ResetGlobals();    // a benchmark runs more than once in a process: each run starts as a new game
-        Debug::Discard();  // kept log lines would count as allocations the program does not make
-        AudioDevice::Set(&audio_);
-        Files::SetDataPath(dir_);
-        PlayerPrefs::Open(dir_);
-        Random::Seed(7);
-        Time::Reset();
-        Time::SetFixedStep(1.0f / 60.0f);
-        Screen::SetWindowSize(540, 960);
+        StartGameWorld(audio_, dir_, 7);
         scene_ = std::make_unique<Scene>();
         BuildGameAppScene(*scene_, context_);
     }

@@ -239,15 +239,8 @@ double HeapInUse() {
 void BM_GameHeap(benchmark::State& state) {
     DataDir dir;
     for (auto _ : state) {
-        ResetGlobals();
-        Debug::Discard();
         NoAudio audio;
-        AudioDevice::Set(&audio);
-        Files::SetDataPath(dir.path);
-        PlayerPrefs::Open(dir.path);
-        Random::Seed(42);
-        Time::SetFixedStep(1.0f / 60.0f);
-        Screen::SetWindowSize(540, 960);
+        StartGameWorld(audio, dir.path, 42);
         {
             AppContext context;
             auto scene = std::make_unique<Scene>();
