@@ -54,8 +54,20 @@ std::shared_ptr<Sprite> Icon(int id, const char* name, Draw draw) {
     return slot;
 }
 
+// A rounded rectangle's sizes in texels: panels are drawn at 2 canvas units per texel.
+struct RectTexels {
+    int w, h, r, rw;
+};
+
+RectTexels TexelsOf(Vector2 canvasSize, float cornerRadius, float rimWidth) {
+    return {std::max(2, static_cast<int>(std::lround(canvasSize.x / 2))),
+            std::max(2, static_cast<int>(std::lround(canvasSize.y / 2))),
+            static_cast<int>(std::lround(cornerRadius / 2)), static_cast<int>(std::lround(rimWidth / 2))};
+}
+
 // A rounded rectangle `w` by `h` texels with corner radius `r`, and a rim `rw` texels wide when rw > 0.
-std::shared_ptr<Sprite> DrawRoundedRect(int w, int h, int r, Color fill, Color rim, int rw) {
+std::shared_ptr<Sprite> DrawRoundedRect(RectTexels t, Color fill, Color rim) {
+    const auto [w, h, r, rw] = t;
     return Sprite::Create(Later("RoundedRect", w, h, [w, h, r, fill, rim, rw](Texture& texture) {
         const float radius = static_cast<float>(r);
         if (rw > 0) {
@@ -148,16 +160,13 @@ std::shared_ptr<Sprite> UiIcons::Trophy() {
 
 std::shared_ptr<Sprite> UiIcons::RoundedRect(Vector2 canvasSize, float cornerRadius, Color fill, Color rim,
                                              float rimWidth) {
-    const int w = std::max(2, static_cast<int>(std::lround(canvasSize.x / 2)));
-    const int h = std::max(2, static_cast<int>(std::lround(canvasSize.y / 2)));
-    const int r = static_cast<int>(std::lround(cornerRadius / 2));
-    const int rw = static_cast<int>(std::lround(rimWidth / 2));
+    const RectTexels t = TexelsOf(canvasSize, cornerRadius, rimWidth);
     auto& rects = cache().rects;
     if (rects.size() > 64) std::erase_if(rects, [](const auto& entry) { return entry.second.expired(); });
-    std::weak_ptr<Sprite>& slot = rects[{w, h, r, Packed(fill), rw > 0 ? Packed(rim) : 0u, rw}];
+    std::weak_ptr<Sprite>& slot = rects[{t.w, t.h, t.r, Packed(fill), t.rw > 0 ? Packed(rim) : 0u, t.rw}];
     std::shared_ptr<Sprite> sprite = slot.lock();
     if (!sprite) {
-        sprite = DrawRoundedRect(w, h, r, fill, rim, rw);
+        sprite = DrawRoundedRect(t, fill, rim);
         slot = sprite;
     }
     return sprite;
@@ -165,10 +174,7 @@ std::shared_ptr<Sprite> UiIcons::RoundedRect(Vector2 canvasSize, float cornerRad
 
 std::shared_ptr<Sprite> UiIcons::RoundedRectUncached(Vector2 canvasSize, float cornerRadius, Color fill,
                                                      Color rim, float rimWidth) {
-    return DrawRoundedRect(std::max(2, static_cast<int>(std::lround(canvasSize.x / 2))),
-                           std::max(2, static_cast<int>(std::lround(canvasSize.y / 2))),
-                           static_cast<int>(std::lround(cornerRadius / 2)), fill, rim,
-                           static_cast<int>(std::lround(rimWidth / 2)));
+    return DrawRoundedRect(TexelsOf(canvasSize, cornerRadius, rimWidth), fill, rim);
 }
 
 void UiIcons::Clear() {
