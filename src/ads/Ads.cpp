@@ -66,9 +66,10 @@ void Ads::HideBanner() {
 double Ads::SecondsSinceLastAd() {
     // A clock set back behind the last ad would hold interstitials back for as long as it was moved (or,
     // read as "long ago", let the next one come early): the spacing counts from now instead.
-    if (DateTime::TicksBetween(lastAdTime, DateTime::Now()) < 0) lastAdTime = DateTime::Now();
-    return static_cast<double>(DateTime::TicksBetween(lastAdTime, DateTime::Now())) /
-           DateTime::TICKS_PER_SECOND;
+    // Read once: it is asked every frame, and each reading converts to local time.
+    const DateTime now = DateTime::Now();
+    if (DateTime::TicksBetween(lastAdTime, now) < 0) lastAdTime = now;
+    return static_cast<double>(DateTime::TicksBetween(lastAdTime, now)) / DateTime::TICKS_PER_SECOND;
 }
 
 bool Ads::CanShowInterstitial() {

@@ -161,6 +161,21 @@ bool KernelRandom(std::uint8_t* out, std::size_t count) {
 #endif
 }
 
+// Random bytes from the kernel, else from OpenSSL's generator; false with the reason in error.
+bool FillRandom(std::uint8_t* out, std::size_t count, std::string& error) {
+    if (KernelRandom(out, count)) return true;
+    LibraryContext& lib = Library();
+    if (lib.ctx == nullptr) {
+        error = "RandomBytes: " + lib.loadError;
+        return false;
+    }
+    if (RAND_bytes_ex(lib.ctx, out, count, 0) != 1) {
+        error = TakeOpenSslError("RandomBytes");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Crypto::Prepare() { Library(); }
@@ -168,11 +183,8 @@ void Crypto::Prepare() { Library(); }
 CryptoResult Crypto::RandomBytes(std::size_t count) {
     Bytes out(count);
     if (count == 0) return CryptoResult::Success(std::move(out));
-    if (KernelRandom(out.data(), count)) return CryptoResult::Success(std::move(out));
-    LibraryContext& lib = Library();
-    if (lib.ctx == nullptr) return CryptoResult::Failure("RandomBytes: " + lib.loadError);
-    if (RAND_bytes_ex(lib.ctx, out.data(), count, 0) != 1)
-        return CryptoResult::Failure(TakeOpenSslError("RandomBytes"));
+    std::string error;
+    if (!FillRandom(out.data(), count, error)) return CryptoResult::Failure(std::move(error));
     return CryptoResult::Success(std::move(out));
 }
 
@@ -297,14 +309,7 @@ bool Fail(std::string& error, std::string_view what) {
 }  // namespace
 
 bool Crypto::RandomBlock(DesBlock& out, std::string& error) {
-    if (KernelRandom(out.data(), out.size())) return true;
-    LibraryContext& lib = Library();
-    if (lib.ctx == nullptr) {
-        error = "RandomBytes: " + lib.loadError;
-        return false;
-    }
-    if (RAND_bytes_ex(lib.ctx, out.data(), out.size(), 0) != 1) return Fail(error, "RandomBytes");
-    return true;
+    return FillRandom(out.data(), out.size(), error);
 }
 
 bool Crypto::Pbkdf2HmacSha1(std::string_view password, const DesBlock& salt, int iterations, DesKey& out,

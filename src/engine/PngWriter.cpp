@@ -118,20 +118,23 @@ struct Code {
     int length;
 };
 
-// The fixed literal/length codes of deflate.
-std::array<Code, 288> MakeFixedCodes() {
-    std::array<Code, 288> c{};
-    for (std::uint32_t s = 0; s < 288; ++s) {
-        if (s < 144)
-            c[s] = {Reverse(0x30 + s, 8), 8};
-        else if (s < 256)
-            c[s] = {Reverse(0x190 + (s - 144), 9), 9};
-        else if (s < 280)
-            c[s] = {Reverse(s - 256, 7), 7};
-        else
-            c[s] = {Reverse(0xC0 + (s - 280), 8), 8};
-    }
-    return c;
+// The fixed literal/length codes of deflate, made once.
+const std::array<Code, 288>& FixedCodes() {
+    static const std::array<Code, 288> codes = [] {
+        std::array<Code, 288> c{};
+        for (std::uint32_t s = 0; s < 288; ++s) {
+            if (s < 144)
+                c[s] = {Reverse(0x30 + s, 8), 8};
+            else if (s < 256)
+                c[s] = {Reverse(0x190 + (s - 144), 9), 9};
+            else if (s < 280)
+                c[s] = {Reverse(s - 256, 7), 7};
+            else
+                c[s] = {Reverse(0xC0 + (s - 280), 8), 8};
+        }
+        return c;
+    }();
+    return codes;
 }
 
 constexpr int LENGTH_BASE[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
@@ -191,7 +194,7 @@ class Deflater {
     }
 
     void Parse(const std::uint8_t* window, size_t first, size_t until) {
-        static const std::array<Code, 288> codes = MakeFixedCodes();
+        const std::array<Code, 288>& codes = FixedCodes();
         while (p_ < until) {
             const std::uint8_t* at = window + (p_ - first);
             int bestLength = 0, bestDistance = 0;
@@ -227,8 +230,7 @@ class Deflater {
     }
 
     void Finish() {
-        static const std::array<Code, 288> codes = MakeFixedCodes();
-        const Code end = codes[256];
+        const Code end = FixedCodes()[256];
         w_.Put(end.bits, end.length);
         w_.Flush();
     }

@@ -227,10 +227,6 @@ void CoverageSpan(Color32* out, int count, const Span& s, const Texture& texture
     }
 }
 
-}  // namespace
-
-namespace {
-
 // True when the command is one opaque picture drawn plainly on a rectangle that holds the whole frame, as two
 // triangles split along a diagonal: every pixel is then copied from a texel, whatever lay under it.
 bool PaintsWholeFrame(const DrawList& list, const DrawCommand& c, int width, int height) {

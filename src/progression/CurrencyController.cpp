@@ -64,11 +64,10 @@ std::string CurrencyController::ToJson() const {
 }
 
 void CurrencyController::AppendJson(std::string& out) const {
-    const std::size_t start = out.size();
     out += '{';
     const auto& names = EnumNames<DebitalbeItemType>::names;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (out.size() > start + 1) out += ',';
+        if (i > 0) out += ',';
         out += '"';
         out += names[i];
         out += "\":\"";

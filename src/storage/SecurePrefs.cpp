@@ -1,7 +1,6 @@
 #include "storage/SecurePrefs.h"
 
 #include <array>
-#include <cctype>
 #include <stdexcept>
 
 #include "engine/Crypto.h"
@@ -37,7 +36,8 @@ void SecurePrefs::SetString(std::string_view key, std::string_view value) {
 }
 
 std::string SecurePrefs::GetString(std::string_view key) {
-    std::string hashed = GenerateMD5(key);
+    std::array<char, 32> buffer;
+    const std::string_view hashed = HashedKey(key, buffer);
     if (!PlayerPrefs::HasKey(hashed)) return PlayerPrefs::GetString(key, "");
     std::string plain;
     DESEncryption::TryDecrypt(PlayerPrefs::GetString(hashed, ""), StoragePasswords::Settings(), plain);
@@ -76,12 +76,14 @@ bool SecurePrefs::GetBool(std::string_view key, bool defaultValue) {
     return text.empty() ? defaultValue : text == "true";
 }
 
-bool SecurePrefs::HasKey(std::string_view key) { return PlayerPrefs::HasKey(GenerateMD5(key)); }
+bool SecurePrefs::HasKey(std::string_view key) {
+    std::array<char, 32> buffer;
+    return PlayerPrefs::HasKey(HashedKey(key, buffer));
+}
 
 std::string SecurePrefs::GenerateMD5(std::string_view text) {
-    std::string hex = Crypto::ToHex(Crypto::Md5(text).bytes);
-    for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return hex;
+    std::array<char, 32> buffer;
+    return std::string(HashedKey(text, buffer));
 }
 
 bool SecurePrefs::Save() { return PlayerPrefs::Save(); }

@@ -81,14 +81,13 @@ void SdlDrawer::Draw(const DrawList& list, const SDL_Rect& viewport) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     // The software frame covers the viewport with opaque pixels, so only the bars around it are filled;
     // clearing the whole window first would write every pixel twice.
-    if (software_)
+    if (software_) {
         FillBars(viewport);
-    else
-        SDL_RenderClear(renderer_);
-    if (software_)
         DrawOnCpu(list, viewport);
-    else
+    } else {
+        SDL_RenderClear(renderer_);
         DrawOnGpu(list, viewport);
+    }
     ++frame_;
     Forget();
     text_.EndFrame();
