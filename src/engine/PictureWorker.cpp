@@ -103,3 +103,13 @@ std::shared_ptr<Texture> PictureWorker::Later(int width, int height, std::string
 }
 
 void PictureWorker::Finish() { TheWorker().Finish(); }
+
+std::shared_ptr<Texture> PictureWorker::Painted(int width, int height, std::string name,
+                                                std::function<void(Texture&)> paint) {
+    return Later(width, height, name, TextureFormat::Rgba32, [width, height, name, paint = std::move(paint)] {
+        auto texture = std::make_shared<Texture>(width, height, name);
+        texture->Fill({0, 0, 0, 0});
+        paint(*texture);
+        return texture;
+    });
+}

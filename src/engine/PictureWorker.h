@@ -14,6 +14,9 @@ class PictureWorker {
     // in the order asked). Called on the worker thread itself (from inside a `draw`), it draws at once.
     static std::shared_ptr<Texture> Later(int width, int height, std::string name, TextureFormat format,
                                           std::function<std::shared_ptr<Texture>()> draw);
+    // The usual case: a see-through RGBA picture of this size that `paint` paints, drawn on the worker.
+    static std::shared_ptr<Texture> Painted(int width, int height, std::string name,
+                                            std::function<void(Texture&)> paint);
     // Draws everything asked for so far and ends the thread; the next Later starts a new one.
     static void Finish();
 };

@@ -11,12 +11,6 @@ namespace {
 constexpr float C = PowerUpIcons::SIZE / 2.0f;
 constexpr float STROKE = 11;
 
-std::shared_ptr<Texture> Blank(const char* name) {
-    auto texture = std::make_shared<Texture>(PowerUpIcons::SIZE, PowerUpIcons::SIZE, name);
-    texture->Fill({0, 0, 0, 0});
-    return texture;
-}
-
 // One icon per power-up, drawn at its first use and shared by the column, the boosts panel and the pickups.
 std::array<std::shared_ptr<Sprite>, POWER_UP_COUNT>& Icons() {
     static std::array<std::shared_ptr<Sprite>, POWER_UP_COUNT> icons;
@@ -75,21 +69,17 @@ std::shared_ptr<Sprite> PowerUpIcons::Icon(PowerUpKind kind) {
         const Color disc = ColorOf(kind);
         void (*symbol)(Texture&) = PowerUps::Of(kind).drawSymbol;
         icon = Sprite::Create(
-            PictureWorker::Later(SIZE, SIZE, "PowerUpIcon", TextureFormat::Rgba32, [disc, symbol] {
-                auto texture = Blank("PowerUpIcon");
-                Raster::FillCircle(*texture, {C, C}, C - 2, disc);
-                symbol(*texture);
-                return texture;
+            PictureWorker::Painted(SIZE, SIZE, "PowerUpIcon", [disc, symbol](Texture& texture) {
+                Raster::FillCircle(texture, {C, C}, C - 2, disc);
+                symbol(texture);
             }));
     }
     return icon;
 }
 
 std::shared_ptr<Sprite> PowerUpIcons::Ring() {
-    return Sprite::Create(PictureWorker::Later(SIZE, SIZE, "PowerUpRing", TextureFormat::Rgba32, [] {
-        auto texture = Blank("PowerUpRing");
-        Raster::StrokeCircle(*texture, {C, C}, C - 7, 12, Color::white());
-        return texture;
+    return Sprite::Create(PictureWorker::Painted(SIZE, SIZE, "PowerUpRing", [](Texture& texture) {
+        Raster::StrokeCircle(texture, {C, C}, C - 7, 12, Color::white());
     }));
 }
 

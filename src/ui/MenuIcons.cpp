@@ -22,12 +22,7 @@ template <class Draw>
 std::shared_ptr<Sprite> Icon(int id, const char* name, Draw draw) {
     auto& slot = cache()[id];
     if (!slot)  // drawn on the picture worker, while the menu goes on being built
-        slot = Sprite::Create(PictureWorker::Later(SIZE, SIZE, name, TextureFormat::Rgba32, [name, draw] {
-            auto texture = std::make_shared<Texture>(SIZE, SIZE, name);
-            texture->Fill({0, 0, 0, 0});
-            draw(*texture);
-            return texture;
-        }));
+        slot = Sprite::Create(PictureWorker::Painted(SIZE, SIZE, name, draw));
     return slot;
 }
 

@@ -25,12 +25,6 @@ Cache& cache() {
     return c;
 }
 
-std::shared_ptr<Texture> Blank(const char* name, int w = UiIcons::SIZE, int h = UiIcons::SIZE) {
-    auto texture = std::make_shared<Texture>(w, h, name);
-    texture->Fill({0, 0, 0, 0});
-    return texture;
-}
-
 std::uint32_t Packed(Color c) {
     const Color32 p = Color32::From(c);
     return (std::uint32_t{p.r} << 24) | (std::uint32_t{p.g} << 16) | (std::uint32_t{p.b} << 8) | p.a;
@@ -40,11 +34,7 @@ std::uint32_t Packed(Color c) {
 // goes on (Sprite::Create needs only its size).
 template <class Draw>
 std::shared_ptr<Texture> Later(const char* name, int w, int h, Draw draw) {
-    return PictureWorker::Later(w, h, name, TextureFormat::Rgba32, [name, w, h, draw] {
-        auto texture = Blank(name, w, h);
-        draw(*texture);
-        return texture;
-    });
+    return PictureWorker::Painted(w, h, name, draw);
 }
 
 template <class Draw>
